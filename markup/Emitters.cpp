@@ -1,0 +1,77 @@
+#include "markup/Emitters.h"
+
+#include "markup/Formatters.h"
+
+namespace quelvar {
+
+namespace {
+
+struct StyleTag {
+  TFontStyles bit;
+  const char* open;
+  const char* close;
+};
+
+// Outermost first; closing walks this backwards so that the tags nest.
+constexpr StyleTag kStyleTags[] = {
+    {fsBold, "<b>", "</b>"}, {fsItalic, "<i>", "</i>"}, {fsUnderline, "<u>", "</u>"}};
+
+const char* DivisionOpening(TAlignment align) {
+  switch (align) {
+    case taLeftJustify: return "\r\n<div align=\"left\">\r\n";
+    case taCenter: return "\r\n<div align=\"center\">\r\n";
+    case taRightJustify: return "\r\n<div align=\"right\">\r\n";
+    case taJustify: return "\r\n<div align=\"justify\">\r\n";
+  }
+  return "";
+}
+
+void CloseStyles(std::string& line, TFontStyles styles) {
+  for (auto tag = std::rbegin(kStyleTags); tag != std::rend(kStyleTags); ++tag) {
+    if (styles & tag->bit) line += tag->close;
+  }
+}
+
+void OpenStyles(std::string& line, TFontStyles styles) {
+  for (const StyleTag& tag : kStyleTags) {
+    if (styles & tag.bit) line += tag.open;
+  }
+}
+
+}  // namespace
+
+void OpenParagraph(TRunState& s) {
+  s.Line += DivisionOpening(s.CurAlign);
+  if (s.CurNumbering == NumberingBullet) s.Line += "<ul>";
+}
+
+void CloseParagraph(TRunState& s) {
+  if (s.PrevNumbering == NumberingBullet) s.Line += "</ul>";
+  s.Line += "\r\n</div>\r\n";
+}
+
+void OpenFont(TRunState& s) {
+  s.Line += "<font color=\"";
+  s.Line += ColorToHtml(s.CurAttr.Color);
+  s.Line += "\" face=\"";
+  // The face name comes from the document, so it must not end the attribute.
+  AppendEscapedAttribute(s.Line, s.CurAttr.Name);
+  s.Line += "\" size=\"";
+  s.Line += SizeToHtml(s.CurAttr.Size);
+  s.Line += "\">";
+}
+
+void CloseFont(TRunState& s) { s.Line += "</font>"; }
+
+void OpenStyle(TRunState& s) { OpenStyles(s.Line, s.CurAttr.Style); }
+
+void CloseStyle(TRunState& s) { CloseStyles(s.Line, s.PrevAttr.Style); }
+
+void ChangeStyle(TRunState& s) {
+  const TFontStyles prev = s.PrevAttr.Style;
+  const TFontStyles cur = s.CurAttr.Style;
+  CloseStyles(s.Line, prev & ~cur);
+  OpenStyles(s.Line, cur & ~prev);
+}
+
+}  // namespace quelvar

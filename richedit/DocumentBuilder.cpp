@@ -1,0 +1,93 @@
+#include "richedit/DocumentBuilder.h"
+
+#include <functional>
+
+#include "richedit/codepages/CodePages.h"
+
+namespace quelvar {
+
+TTextAttr DefaultCharAttr() { return TTextAttr{clWindowText, "MS Sans Serif", 8, 0}; }
+
+std::size_t TDocumentBuilder::AttrHash::operator()(const TTextAttr& a) const {
+  std::size_t h = std::hash<std::string>{}(a.Name);
+  h = h * 31 + a.Color;
+  h = h * 31 + static_cast<std::uint32_t>(a.Size);
+  return h * 31 + a.Style;
+}
+
+TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial) : pending_(initial) {}
+
+void TDocumentBuilder::SetAttr(const TTextAttr& attr) {
+  if (attr == pending_) return;
+  pending_ = attr;
+  pendingChanged_ = true;
+}
+
+void TDocumentBuilder::StartCharRunIfChanged() {
+  if (!pendingChanged_) return;
+  pendingChanged_ = false;
+  const auto [it, added] =
+      attrIndex_.try_emplace(pending_, static_cast<std::uint32_t>(doc_.Attrs.size()));
+  if (added) doc_.Attrs.push_back(pending_);
+  const std::uint32_t index = it->second;
+  auto& runs = doc_.Chars;
+  if (!runs.empty() && runs.back().Start == doc_.Text.size()) runs.pop_back();
+  if (!runs.empty() && runs.back().Attr == index) return;
+  runs.push_back({doc_.Text.size(), index});
+}
+
+void TDocumentBuilder::AppendByte(char byte) {
+  StartCharRunIfChanged();
+  doc_.Text += byte;
+  endsWithParEnd_ = false;
+}
+
+void TDocumentBuilder::AppendBytes(std::string_view bytes) {
+  if (bytes.empty()) return;
+  StartCharRunIfChanged();
+  doc_.Text += bytes;
+  endsWithParEnd_ = false;
+}
+
+void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {
+  const int byte = codepages::UnicodeToCp1250(codePoint);
+  if (byte >= 0) {
+    AppendByte(static_cast<char>(byte));
+    return;
+  }
+  StartCharRunIfChanged();
+  doc_.Wide.push_back({doc_.Text.size(), codePoint});
+  doc_.Text += '?';
+  endsWithParEnd_ = false;
+}
+
+void TDocumentBuilder::EndParagraph(const TParaFormat& format) {
+  if (ParagraphEmpty()) StartCharRunIfChanged();
+  doc_.Text += "\r\n";
+  CloseParagraphRun(format);
+  paraStart_ = doc_.Text.size();
+  endsWithParEnd_ = true;
+}
+
+void TDocumentBuilder::CloseParagraphRun(const TParaFormat& format) {
+  if (!doc_.Paras.empty() && doc_.Paras.back().Format == format) return;
+  doc_.Paras.push_back({paraStart_, format});
+}
+
+TRichDocument TDocumentBuilder::Finish(const TParaFormat& format, bool dropFinalMark) {
+  if (dropFinalMark && endsWithParEnd_) {
+    doc_.Text.resize(doc_.Text.size() - 2);
+    while (!doc_.Chars.empty() && doc_.Chars.back().Start >= doc_.Text.size()) {
+      doc_.Chars.pop_back();
+    }
+  } else {
+    CloseParagraphRun(format);
+  }
+  if (doc_.Chars.empty()) {
+    pendingChanged_ = true;
+    StartCharRunIfChanged();
+  }
+  return std::move(doc_);
+}
+
+}  // namespace quelvar

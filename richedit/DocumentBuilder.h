@@ -1,0 +1,55 @@
+// Builds a TRichDocument while a reader goes through its input.
+// In: characters with the character attributes in force, and paragraph ends
+// with the format of the paragraph they end. Out: the document with its runs.
+// The characters of a paragraph end carry the attributes of the character
+// before them; the end of an empty paragraph carries those in force at it.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include "richedit/RichDocument.h"
+
+namespace quelvar {
+
+class TDocumentBuilder {
+ public:
+  explicit TDocumentBuilder(const TTextAttr& initial);
+
+  // The attributes for the characters that follow.
+  void SetAttr(const TTextAttr& attr);
+  const TTextAttr& Attr() const { return pending_; }
+
+  // A Windows-1250 byte, taken as it is.
+  void AppendByte(char byte);
+  void AppendBytes(std::string_view bytes);
+  // A Unicode character, transcoded to Windows-1250 or kept as a wide one.
+  void AppendCodePoint(char32_t codePoint);
+  // Ends the current paragraph with CR LF; format applies to all of it.
+  void EndParagraph(const TParaFormat& format);
+
+  bool ParagraphEmpty() const { return doc_.Text.size() == paraStart_; }
+  bool EndsWithParagraphEnd() const { return endsWithParEnd_; }
+
+  // Closes the last paragraph with format. With dropFinalMark, a paragraph end
+  // that closes the input is taken back, as the rich-edit control does for
+  // the last \par of a document.
+  TRichDocument Finish(const TParaFormat& format, bool dropFinalMark);
+
+ private:
+  struct AttrHash {
+    std::size_t operator()(const TTextAttr& a) const;
+  };
+
+  void StartCharRunIfChanged();
+  void CloseParagraphRun(const TParaFormat& format);
+
+  TRichDocument doc_;
+  TTextAttr pending_;
+  bool pendingChanged_ = true;
+  std::unordered_map<TTextAttr, std::uint32_t, AttrHash> attrIndex_;
+  std::size_t paraStart_ = 0;
+  bool endsWithParEnd_ = false;
+};
+
+}  // namespace quelvar

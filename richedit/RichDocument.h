@@ -1,0 +1,52 @@
+// The document model that a reader builds and the control face answers from:
+// one text and runs over it. Text holds one Windows-1250 byte a character with
+// CR LF paragraph ends; a character that Windows-1250 lacks stands as '?' in
+// Text and is listed in Wide with its code point. Paragraph runs and character
+// runs start at text offsets, ascending; each list starts at offset 0 and is
+// never empty, so an empty document still carries its character attributes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "markup/TextAttr.h"
+
+namespace quelvar {
+
+struct TParaFormat {
+  TAlignment Alignment = taLeftJustify;
+  TNumbering Numbering = NumberingNone;
+
+  bool operator==(const TParaFormat&) const = default;
+};
+
+struct TParaRun {
+  std::size_t Start;
+  TParaFormat Format;
+};
+
+struct TCharRun {
+  std::size_t Start;
+  std::uint32_t Attr;  // index into TRichDocument::Attrs
+};
+
+struct TWideChar {
+  std::size_t Pos;
+  char32_t CodePoint;
+};
+
+struct TRichDocument {
+  std::string Text;
+  std::vector<TWideChar> Wide;
+  std::vector<TParaRun> Paras;
+  std::vector<TCharRun> Chars;
+  std::vector<TTextAttr> Attrs;  // distinct attribute sets, each stored once
+};
+
+// What the control reports for text read as plain text, and for its caret
+// when it holds nothing.
+TTextAttr DefaultCharAttr();
+
+}  // namespace quelvar

@@ -1,0 +1,82 @@
+#include "richedit/RichEdit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "richedit/DocumentBuilder.h"
+#include "richedit/PlainTextReader.h"
+#include "richedit/rtf/RtfReader.h"
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::size_t kFirstLineLimit = 4096;
+
+std::string ReadWholeFile(const std::string& fileName) {
+  if (fileName.empty()) throw std::runtime_error("empty file name");
+  std::error_code error;
+  if (std::filesystem::is_directory(fileName, error)) {
+    throw std::runtime_error("a folder, not a file: " + fileName);
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + fileName);
+  std::string bytes;
+  const auto size = std::filesystem::file_size(fileName, error);
+  if (!error) bytes.reserve(size);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error("cannot read " + fileName);
+  return bytes;
+}
+
+std::size_t CountLines(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  return breaks + (text.back() == '\n' ? 0 : 1);
+}
+
+// The index of the last run that starts at or before position; forward
+// moves scan, backward ones search.
+template <typename Run>
+std::size_t SeekRun(const std::vector<Run>& runs, std::size_t current, std::size_t position) {
+  if (runs[current].Start > position) {
+    const auto after = std::upper_bound(runs.begin(), runs.end(), position,
+                                        [](std::size_t p, const Run& r) { return p < r.Start; });
+    return static_cast<std::size_t>(after - runs.begin()) - 1;
+  }
+  while (current + 1 < runs.size() && runs[current + 1].Start <= position) ++current;
+  return current;
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit() { Assign(ReadPlainText({})); }
+
+void TRichEdit::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadWholeFile(fileName)); }
+
+void TRichEdit::LoadFromBytes(std::string_view bytes) {
+  Assign(bytes.starts_with("{\\rtf") ? ReadRtf(bytes) : ReadPlainText(bytes));
+}
+
+void TRichEdit::Assign(TRichDocument document) {
+  doc_ = std::move(document);
+  lineCount_ = CountLines(doc_.Text);
+  para_ = 0;
+  char_ = 0;
+}
+
+std::string_view TRichEdit::FirstLine() const {
+  const std::string_view text = doc_.Text;
+  const std::size_t end = std::min(text.find("\r\n"), text.size());
+  return text.substr(0, std::min(end, kFirstLineLimit));
+}
+
+void TRichEdit::SetCaret(std::size_t p) {
+  para_ = SeekRun(doc_.Paras, para_, p);
+  char_ = SeekRun(doc_.Chars, char_, p == 0 ? 0 : p - 1);
+}
+
+}  // namespace quelvar

@@ -1,0 +1,40 @@
+#include "richedit/codepages/CodePages.h"
+
+#include <array>
+
+namespace quelvar::codepages {
+
+extern const TSingleByteTable kSingleByteTables[];
+extern const int kSingleByteTableCount;
+
+const char16_t* SingleByteToUnicode(int codePage) {
+  for (int i = 0; i < kSingleByteTableCount; ++i) {
+    if (kSingleByteTables[i].CodePage == codePage) return kSingleByteTables[i].ToUnicode;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Inverse of the 1250 table over the Basic Multilingual Plane; 0 = none
+// (U+0000 itself is byte 0 and handled apart).
+std::array<std::uint8_t, 0x10000> BuildCp1250Inverse() {
+  std::array<std::uint8_t, 0x10000> inverse{};
+  const char16_t* table = SingleByteToUnicode(1250);
+  for (int byte = 1; byte < 256; ++byte) {
+    if (table[byte] != kUndefined) inverse[table[byte]] = static_cast<std::uint8_t>(byte);
+  }
+  return inverse;
+}
+
+}  // namespace
+
+int UnicodeToCp1250(char32_t codePoint) {
+  static const std::array<std::uint8_t, 0x10000> inverse = BuildCp1250Inverse();
+  if (codePoint == 0) return 0;
+  if (codePoint >= 0x10000) return -1;
+  const std::uint8_t byte = inverse[codePoint];
+  return byte ? byte : -1;
+}
+
+}  // namespace quelvar::codepages
