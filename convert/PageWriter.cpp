@@ -1,0 +1,205 @@
+#include "convert/PageWriter.h"
+
+#include <limits>
+
+#include "markup/Emitters.h"
+#include "convert/Conversion.h"
+#include "markup/Formatters.h"
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+
+// Copies document text into markup: escapes the three markup characters and
+// writes characters that Windows-1250 lacks as numeric references.
+class TTextCopier {
+ public:
+  explicit TTextCopier(const TRichDocument& doc) : wide_(doc.Wide) {}
+
+  void Append(std::string& out, char c, std::size_t pos) {
+    switch (c) {
+      case '&': out += "&amp;"; return;
+      case '<': out += "&lt;"; return;
+      case '>': out += "&gt;"; return;
+      default: break;
+    }
+    if (next_ < wide_.size() && wide_[next_].Pos == pos) {
+      AppendCharReference(out, wide_[next_++].CodePoint);
+      return;
+    }
+    out += c;
+  }
+
+ private:
+  const std::vector<TWideChar>& wide_;
+  std::size_t next_ = 0;
+};
+
+// The walk over the document. The character attributes are taken from the
+// control only when the caret enters another character run, so a long run
+// costs no string copies or comparisons.
+class TWalk {
+ public:
+  TWalk(TRichEdit& edit, TConvertHost& host)
+      : edit_(edit), host_(host), copier_(edit.Document()) {}
+
+  void WriteHead();
+  void OpenBody();
+  void WalkText();
+  void CloseBody();
+  THtmlList TakeHtml() { return std::move(s_.Html); }
+
+ private:
+  void ReadAttributes(std::size_t p);
+  void CarryOver();
+  bool FontChanged() const;
+  void Step(std::size_t i);
+  void AddLine();
+
+  TRichEdit& edit_;
+  TConvertHost& host_;
+  TTextCopier copier_;
+  TRunState s_;
+  std::uint32_t curRun_ = kNoRun;
+  std::uint32_t prevRun_ = kNoRun;
+};
+
+void TWalk::WriteHead() {
+  THtmlList& html = s_.Html;
+  html.Add("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
+  html.Add("<html>");
+  html.Add("");
+  html.Add("<head>");
+  if (edit_.LineCount() >= 1) {
+    std::string title = "  <title>";
+    TTextCopier copier(edit_.Document());
+    const std::string_view first = edit_.FirstLine();
+    for (std::size_t pos = 0; pos < first.size(); ++pos) copier.Append(title, first[pos], pos);
+    title += "</title>";
+    html.Add(title);
+  }
+  html.Add("  <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
+  html.Add("  <meta name=\"GENERATOR\" content=\"Quelvar 2.00\">");
+  html.Add("</head>");
+  html.Add("");
+  html.Add("<body>");
+}
+
+void TWalk::ReadAttributes(std::size_t p) {
+  edit_.SetCaret(p);
+  s_.CurAlign = edit_.ParaAlignment();
+  s_.CurNumbering = edit_.ParaNumbering();
+  const std::uint32_t run = edit_.CharRunId();
+  if (run == curRun_) return;
+  curRun_ = run;
+  s_.CurAttr.Color = edit_.CharColor();
+  s_.CurAttr.Name = edit_.CharName();
+  s_.CurAttr.Size = edit_.CharSize();
+  s_.CurAttr.Style = edit_.CharStyle();
+}
+
+void TWalk::CarryOver() {
+  if (prevRun_ != curRun_) {
+    s_.PrevAttr = s_.CurAttr;
+    prevRun_ = curRun_;
+  }
+  s_.PrevAlign = s_.CurAlign;
+  s_.PrevNumbering = s_.CurNumbering;
+}
+
+bool TWalk::FontChanged() const {
+  const TTextAttr& cur = s_.CurAttr;
+  const TTextAttr& prev = s_.PrevAttr;
+  return cur.Color != prev.Color || cur.Name != prev.Name || cur.Size != prev.Size;
+}
+
+void TWalk::OpenBody() {
+  s_.Line.clear();
+  ReadAttributes(0);
+  OpenParagraph(s_);
+  OpenFont(s_);
+  OpenStyle(s_);
+  CarryOver();
+}
+
+void TWalk::AddLine() {
+  s_.Html.Add(s_.Line);
+  s_.Line.clear();
+}
+
+void TWalk::Step(std::size_t i) {
+  const char c = edit_.Text()[i - 1];
+  ReadAttributes(i);
+  bool restarted = false;
+  if (s_.CurAlign != s_.PrevAlign || s_.CurNumbering != s_.PrevNumbering) {
+    CloseStyle(s_);
+    CloseFont(s_);
+    CloseParagraph(s_);
+    OpenParagraph(s_);
+    OpenFont(s_);
+    OpenStyle(s_);
+    restarted = true;
+  }
+  if (s_.CurNumbering == NumberingBullet && s_.Line.empty()) {
+    CloseStyle(s_);
+    CloseFont(s_);
+    s_.Line += "<li>";
+    OpenFont(s_);
+    OpenStyle(s_);
+    restarted = true;
+  }
+  if (!restarted && curRun_ != prevRun_) {
+    if (FontChanged()) {
+      CloseStyle(s_);
+      CloseFont(s_);
+      OpenFont(s_);
+      OpenStyle(s_);
+    } else {
+      ChangeStyle(s_);
+    }
+  }
+  if (c == '\n') {
+    s_.Line += "<br>\r\n";
+    AddLine();
+  } else if (c != '\r') {
+    copier_.Append(s_.Line, c, i - 1);
+  }
+  CarryOver();
+}
+
+void TWalk::WalkText() {
+  const std::size_t n = edit_.Text().size();
+  host_.SetProgressMax(n);
+  for (std::size_t i = 1; i <= n; ++i) {
+    Step(i);
+    if (i % kPumpInterval != 0) continue;
+    host_.SetProgressPosition(i);
+    host_.ProcessMessages();
+    if (host_.Canceled()) break;
+  }
+}
+
+void TWalk::CloseBody() {
+  CloseStyle(s_);
+  CloseFont(s_);
+  CloseParagraph(s_);
+  AddLine();
+  s_.Html.Add("</body>");
+  s_.Html.Add("");
+  s_.Html.Add("</html>");
+}
+
+}  // namespace
+
+THtmlList WritePage(TRichEdit& edit, TConvertHost& host) {
+  TWalk walk(edit, host);
+  walk.WriteHead();
+  walk.OpenBody();
+  walk.WalkText();
+  walk.CloseBody();
+  return walk.TakeHtml();
+}
+
+}  // namespace quelvar
