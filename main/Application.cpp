@@ -41,6 +41,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 void TApplication::ShowException(std::exception_ptr error) {
   const QString text = QString::fromStdString(ErrorBoxText(MessageOf(error)));
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kProductName), text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
