@@ -1,8 +1,11 @@
 #include "tests/main/TestSupport.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
+#include <QUrl>
 
 namespace quelvar::test {
 
@@ -25,6 +28,20 @@ TMessageBoxCatcher::TMessageBoxCatcher()
 
 void UseSettingsIn(const QString& dir) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+}
+
+bool DropFiles(QWidget& target, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  const QPointF where(target.width() / 2.0, target.height() / 2.0);
+  QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &drop);
+  return drop.isAccepted();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

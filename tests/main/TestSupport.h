@@ -54,6 +54,10 @@ class TMessageBoxCatcher {
 // Points the per-user settings at dir, so tests never touch the real ones.
 void UseSettingsIn(const QString& dir);
 
+// Drags local files onto the widget and drops them, as the desktop would;
+// true when the widget took the drop.
+bool DropFiles(QWidget& target, const QStringList& paths);
+
 // Writes bytes to a file, creating or replacing it.
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
