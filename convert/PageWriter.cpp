@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "markup/Emitters.h"
 #include "convert/Conversion.h"
+#include "markup/Emitters.h"
 #include "markup/Formatters.h"
 
 namespace quelvar {
@@ -20,10 +20,17 @@ class TTextCopier {
 
   void Append(std::string& out, char c, std::size_t pos) {
     switch (c) {
-      case '&': out += "&amp;"; return;
-      case '<': out += "&lt;"; return;
-      case '>': out += "&gt;"; return;
-      default: break;
+      case '&':
+        out += "&amp;";
+        return;
+      case '<':
+        out += "&lt;";
+        return;
+      case '>':
+        out += "&gt;";
+        return;
+      default:
+        break;
     }
     if (next_ < wide_.size() && wide_[next_].Pos == pos) {
       AppendCharReference(out, wide_[next_++].CodePoint);
@@ -42,8 +49,7 @@ class TTextCopier {
 // costs no string copies or comparisons.
 class TWalk {
  public:
-  TWalk(TRichEdit& edit, TConvertHost& host)
-      : edit_(edit), host_(host), copier_(edit.Document()) {}
+  TWalk(TRichEdit& edit, TConvertHost& host) : edit_(edit), host_(host), copier_(edit.Document()) {}
 
   void WriteHead();
   void OpenBody();

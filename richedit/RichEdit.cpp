@@ -53,9 +53,13 @@ std::size_t SeekRun(const std::vector<Run>& runs, std::size_t current, std::size
 
 }  // namespace
 
-TRichEdit::TRichEdit() { Assign(ReadPlainText({})); }
+TRichEdit::TRichEdit() {
+  Assign(ReadPlainText({}));
+}
 
-void TRichEdit::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadWholeFile(fileName)); }
+void TRichEdit::LoadFromFile(const std::string& fileName) {
+  LoadFromBytes(ReadWholeFile(fileName));
+}
 
 void TRichEdit::LoadFromBytes(std::string_view bytes) {
   Assign(bytes.starts_with("{\\rtf") ? ReadRtf(bytes) : ReadPlainText(bytes));
