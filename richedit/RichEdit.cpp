@@ -24,10 +24,13 @@ std::string ReadWholeFile(const std::string& fileName) {
   }
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + fileName);
-  std::string bytes;
   const auto size = std::filesystem::file_size(fileName, error);
-  if (!error) bytes.reserve(size);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (error) {  // not a regular file: read what it gives
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw std::runtime_error("cannot read " + fileName);
   return bytes;
 }
