@@ -10,8 +10,7 @@ namespace quelvar {
 std::string LoadFailureMessage(std::string_view sourceName) {
   std::string message = "Chyba při otevírání souboru \"";
   message += sourceName;
-  message +=
-      "\". Zadali jste chybné jméno souboru nebo je soubor využíván jinou aplikací.";
+  message += "\". Zadali jste chybné jméno souboru nebo je soubor využíván jinou aplikací.";
   return message;
 }
 

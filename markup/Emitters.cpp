@@ -18,10 +18,14 @@ constexpr StyleTag kStyleTags[] = {
 
 const char* DivisionOpening(TAlignment align) {
   switch (align) {
-    case taLeftJustify: return "\r\n<div align=\"left\">\r\n";
-    case taCenter: return "\r\n<div align=\"center\">\r\n";
-    case taRightJustify: return "\r\n<div align=\"right\">\r\n";
-    case taJustify: return "\r\n<div align=\"justify\">\r\n";
+    case taLeftJustify:
+      return "\r\n<div align=\"left\">\r\n";
+    case taCenter:
+      return "\r\n<div align=\"center\">\r\n";
+    case taRightJustify:
+      return "\r\n<div align=\"right\">\r\n";
+    case taJustify:
+      return "\r\n<div align=\"justify\">\r\n";
   }
   return "";
 }
@@ -61,11 +65,17 @@ void OpenFont(TRunState& s) {
   s.Line += "\">";
 }
 
-void CloseFont(TRunState& s) { s.Line += "</font>"; }
+void CloseFont(TRunState& s) {
+  s.Line += "</font>";
+}
 
-void OpenStyle(TRunState& s) { OpenStyles(s.Line, s.CurAttr.Style); }
+void OpenStyle(TRunState& s) {
+  OpenStyles(s.Line, s.CurAttr.Style);
+}
 
-void CloseStyle(TRunState& s) { CloseStyles(s.Line, s.PrevAttr.Style); }
+void CloseStyle(TRunState& s) {
+  CloseStyles(s.Line, s.PrevAttr.Style);
+}
 
 void ChangeStyle(TRunState& s) {
   const TFontStyles prev = s.PrevAttr.Style;

@@ -18,7 +18,7 @@ std::string SizeToHtml(std::int32_t size) {
     std::int32_t upTo;
     const char* digit;
   };
-  static constexpr Range kRanges[] = {{8, "1"}, {10, "2"}, {13, "3"}, {15, "4"},
+  static constexpr Range kRanges[] = {{8, "1"},  {10, "2"}, {13, "3"}, {15, "4"},
                                       {21, "5"}, {28, "6"}, {255, "7"}};
   if (size < 0) return "3";
   for (const Range& range : kRanges) {
@@ -33,23 +33,32 @@ template <bool kQuote>
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
       case '"':
         if (kQuote) {
           out += "&quot;";
           break;
         }
         [[fallthrough]];
-      default: out += c;
+      default:
+        out += c;
     }
   }
 }
 
 }  // namespace
 
-void AppendEscapedText(std::string& out, std::string_view text) { AppendEscaped<false>(out, text); }
+void AppendEscapedText(std::string& out, std::string_view text) {
+  AppendEscaped<false>(out, text);
+}
 
 void AppendEscapedAttribute(std::string& out, std::string_view text) {
   AppendEscaped<true>(out, text);

@@ -6,7 +6,9 @@
 
 namespace quelvar {
 
-TTextAttr DefaultCharAttr() { return TTextAttr{clWindowText, "MS Sans Serif", 8, 0}; }
+TTextAttr DefaultCharAttr() {
+  return TTextAttr{clWindowText, "MS Sans Serif", 8, 0};
+}
 
 std::size_t TDocumentBuilder::AttrHash::operator()(const TTextAttr& a) const {
   std::size_t h = std::hash<std::string>{}(a.Name);

@@ -6,10 +6,13 @@ namespace utf_detail {
 
 std::size_t BomLength(std::string_view bytes, TTextEncoding encoding) {
   switch (encoding) {
-    case TTextEncoding::Utf8: return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    case TTextEncoding::Utf8:
+      return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     case TTextEncoding::Utf16LE:
-    case TTextEncoding::Utf16BE: return 2;
-    case TTextEncoding::SingleByte: return 0;
+    case TTextEncoding::Utf16BE:
+      return 2;
+    case TTextEncoding::SingleByte:
+      return 0;
   }
   return 0;
 }

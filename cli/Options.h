@@ -1,0 +1,36 @@
+// The command line of quelvar-convert. In: the arguments after the program
+// name. Out: what to convert and where, or a usage error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelvar::cli {
+
+struct TOptions {
+  std::vector<std::string> Sources;  // "-" is standard input
+  std::optional<std::string> OutputFile;
+  std::optional<std::string> OutputDir;
+  bool NoClobber = false;
+  bool Quiet = false;
+  bool Help = false;
+  bool Version = false;
+};
+
+struct TParseResult {
+  TOptions Options;
+  std::string Error;  // empty when the arguments are usable
+};
+
+TParseResult ParseOptions(const std::vector<std::string>& args);
+
+// The page name for a source under the options (not for standard output).
+std::string PageNameFor(const TOptions& options, const std::string& source);
+// Whether the page for a source goes to standard output.
+bool PageToStdout(const TOptions& options, const std::string& source);
+
+std::string UsageText();
+inline constexpr const char* kVersionText = "Quelvar 2.00";
+
+}  // namespace quelvar::cli

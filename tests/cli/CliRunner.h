@@ -1,0 +1,20 @@
+// Runs the real quelvar-convert and collects what it did.
+#pragma once
+
+#include <string>
+
+namespace quelvar::testing {
+
+struct TCliResult {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// arguments are passed to the shell as written; stdinFile may be empty.
+TCliResult RunCli(const std::string& arguments, const std::string& stdinFile = "");
+
+// Quotes a path for the shell.
+std::string Quoted(const std::string& path);
+
+}  // namespace quelvar::testing

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliRunner.h"
+#include "TempDir.h"
+
+namespace quelvar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Quoted;
+using testing::RunCli;
+using testing::TTempDir;
+
+TEST(QuelvarConvert, ConvertsEveryFileAndGoesOnAfterAFailure) {
+  TTempDir dir;
+  dir.Write("a.rtf", "first");
+  dir.Write("c.txt", "third");
+  const auto result = RunCli(Quoted(dir.File("a.rtf")) + " " + Quoted(dir.File("b.rtf")) + " " +
+                             Quoted(dir.File("c.txt")));
+  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Err, "quelvar-convert: Chyba při otevírání souboru \"" + dir.File("b.rtf") +
+                            "\". Zadali jste chybné jméno souboru nebo je soubor využíván jinou "
+                            "aplikací.\n");
+  EXPECT_TRUE(fs::exists(dir.File("a.htm")));
+  EXPECT_TRUE(fs::exists(dir.File("c.htm")));
+}
+
+TEST(QuelvarConvert, StandardInputGoesToStandardOutput) {
+  TTempDir dir;
+  dir.Write("in", "a&b");
+  const auto piped = RunCli("-", dir.File("in"));
+  EXPECT_EQ(piped.Exit, 0) << piped.Err;
+  EXPECT_NE(piped.Out.find("<title>a&amp;b</title>"), std::string::npos);
+  const auto fromFile = RunCli(Quoted(dir.File("in")) + " -o -");
+  EXPECT_EQ(fromFile.Out, piped.Out);
+}
+
+TEST(QuelvarConvert, OutputPlaceOptions) {
+  TTempDir dir;
+  dir.Write("a.rtf", "a");
+  dir.Write("b.rtf", "b");
+  fs::create_directory(dir.File("out"));
+  EXPECT_EQ(RunCli(Quoted(dir.File("a.rtf")) + " -o " + Quoted(dir.File("page.html"))).Exit, 0);
+  EXPECT_TRUE(fs::exists(dir.File("page.html")));
+  EXPECT_EQ(RunCli("-d " + Quoted(dir.File("out")) + " " + Quoted(dir.File("a.rtf")) + " " +
+                   Quoted(dir.File("b.rtf")))
+                .Exit,
+            0);
+  EXPECT_TRUE(fs::exists(dir.File("out/a.htm")));
+  EXPECT_TRUE(fs::exists(dir.File("out/b.htm")));
+  EXPECT_FALSE(fs::exists(dir.File("a.htm")));
+}
+
+TEST(QuelvarConvert, NoClobberKeepsAnExistingPage) {
+  TTempDir dir;
+  dir.Write("a.rtf", "new");
+  dir.Write("a.htm", "old");
+  const auto result = RunCli("--no-clobber " + Quoted(dir.File("a.rtf")));
+  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Err, "quelvar-convert: " + dir.File("a.htm") + " exists, not replaced\n");
+  EXPECT_EQ(dir.Read("a.htm"), "old");
+}
+
+TEST(QuelvarConvert, ReportsAPageThatCannotBeWritten) {
+  TTempDir dir;
+  dir.Write("a.rtf", "new");
+  dir.Write("a.htm", "old");
+  fs::permissions(dir.File("a.htm"), fs::perms(0444));
+  const auto readOnly = RunCli(Quoted(dir.File("a.rtf")));
+  EXPECT_EQ(readOnly.Exit, 1);
+  EXPECT_EQ(readOnly.Err, "quelvar-convert: Cannot create file " + dir.File("a.htm") + "\n");
+  if (fs::exists("/dev/full")) {
+    const auto full = RunCli(Quoted(dir.File("a.rtf")) + " -o /dev/full");
+    EXPECT_EQ(full.Exit, 1);
+    EXPECT_EQ(full.Err, "quelvar-convert: Stream write error\n");
+  }
+}
+
+TEST(QuelvarConvert, WrongUsageExitsWithTwo) {
+  for (const char* args : {"", "--frobnicate x", "-o", "-o x.htm a.rtf b.rtf", "-o x -d y a"}) {
+    const auto result = RunCli(args);
+    EXPECT_EQ(result.Exit, 2) << args;
+    EXPECT_TRUE(result.Err.starts_with("quelvar-convert: ")) << args;
+    EXPECT_EQ(result.Out, "") << args;
+  }
+}
+
+TEST(QuelvarConvert, HelpAndVersion) {
+  const auto version = RunCli("--version");
+  EXPECT_EQ(version.Exit, 0);
+  EXPECT_EQ(version.Out, "Quelvar 2.00\n");
+  const auto help = RunCli("--help");
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_NE(help.Out.find("Exit status:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelvar

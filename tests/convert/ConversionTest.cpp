@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "RecordingHost.h"
+#include "TempDir.h"
+#include "convert/Conversion.h"
+#include "convert/Exception.h"
+
+namespace quelvar {
+namespace {
+
+using testing::TRecordingHost;
+using testing::TTempDir;
+using Events = std::vector<std::string>;
+
+std::string RunError(TConvertHost& host) {
+  TRichEdit edit;
+  try {
+    Convert(host, edit);
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+Events Walk(std::initializer_list<std::string> middle) {
+  Events events = {"converting", "Načítám...", "pump", "Převádím...", "pump"};
+  events.insert(events.end(), middle);
+  events.insert(events.end(), {"position 0", "Ukládám...", "pump", "idle"});
+  return events;
+}
+
+TEST(Convert, PumpsEveryHundredCharacters) {
+  const struct {
+    std::size_t length;
+    Events events;
+  } cases[] = {
+      {99, Walk({"max 99"})},
+      {100, Walk({"max 100", "position 100", "pump"})},
+      {250, Walk({"max 250", "position 100", "pump", "position 200", "pump"})},
+  };
+  for (const auto& c : cases) {
+    TTempDir dir;
+    dir.Write("t.txt", std::string(c.length, 'x'));
+    TRecordingHost host(dir.File("t.txt"));
+    EXPECT_EQ(RunError(host), "");
+    EXPECT_EQ(host.Events, c.events) << c.length;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("t.htm")));
+  }
+}
+
+TEST(Convert, CancelAtAnyPumpWritesNothing) {
+  // Pumps of a 250-character text: two status pumps, two in the walk, the last one.
+  for (int cancelAt = 1; cancelAt <= 5; ++cancelAt) {
+    TTempDir dir;
+    dir.Write("t.rtf", std::string(250, 'x'));
+    dir.Write("t.htm", "previous");
+    TRecordingHost host(dir.File("t.rtf"));
+    host.OnPump = [&](int pump) { host.CancelFlag = host.CancelFlag || pump == cancelAt; };
+    EXPECT_EQ(RunError(host), "");
+    EXPECT_EQ(dir.Read("t.htm"), "previous") << "cancelled at pump " << cancelAt;
+    EXPECT_EQ(host.Events.back(), "idle");
+  }
+}
+
+TEST(Convert, CancelInTheWalkStopsItAndResetsTheBar) {
+  TTempDir dir;
+  dir.Write("t.txt", std::string(250, 'x'));
+  TRecordingHost host(dir.File("t.txt"));
+  host.OnPump = [&](int pump) { host.CancelFlag = host.CancelFlag || pump == 3; };
+  EXPECT_EQ(RunError(host), "");
+  EXPECT_EQ(host.Events, Walk({"max 250", "position 100", "pump"}));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("t.htm")));
+}
+
+TEST(Convert, LoadFailureNamesTheSourceAsTyped) {
+  TTempDir dir;
+  std::filesystem::create_directory(dir.File("folder.rtf"));
+  for (const std::string& source : {std::string(""), dir.File("missing.rtf"),
+                                    dir.File("folder.rtf"), std::string(" relative name.rtf")}) {
+    TRecordingHost host(source);
+    EXPECT_EQ(RunError(host), "Chyba při otevírání souboru \"" + source +
+                                  "\". Zadali jste chybné jméno souboru nebo je soubor využíván "
+                                  "jinou aplikací.");
+    EXPECT_EQ(host.Events, (Events{"converting", "Načítám...", "pump", "idle"}));
+  }
+}
+
+TEST(Convert, SaveFailureReachesTheCallerAfterIdle) {
+  TTempDir dir;
+  dir.Write("t.rtf", "text");
+  dir.Write("t.htm", "read-only page");
+  std::filesystem::permissions(dir.File("t.htm"), std::filesystem::perms(0444));
+  TRecordingHost host(dir.File("t.rtf"));
+  EXPECT_EQ(RunError(host), "Cannot create file " + dir.File("t.htm"));
+  EXPECT_EQ(host.Events.back(), "idle");
+  EXPECT_EQ(dir.Read("t.htm"), "read-only page");
+}
+
+TEST(Convert, ASourceNamedLikeItsPageIsReplacedByIt) {
+  TTempDir dir;
+  dir.Write("clanek.htm", "<b>text</b>");
+  TRecordingHost host(dir.File("clanek.htm"));
+  EXPECT_EQ(RunError(host), "");
+  EXPECT_NE(dir.Read("clanek.htm").find("&lt;b&gt;text&lt;/b&gt;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelvar
