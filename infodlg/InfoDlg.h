@@ -15,6 +15,8 @@ class QWidget;
 
 namespace quelvar {
 
+class TDesignScale;
+
 class TInfoDlg : public QDialog {
   Q_OBJECT
 
@@ -47,6 +49,8 @@ class TInfoDlg : public QDialog {
 
  private:
   void CreateControls();
+  void CreateHeader(const TDesignScale& scale);
+  void CreateContactBand(const TDesignScale& scale);
   QLabel* CreateLink(const char* name, const QString& address, const QRect& place);
   void BindFormMouseMove(QWidget* component);
   void SetLinkColors(quint32 email, quint32 www);

@@ -39,7 +39,29 @@ QFrame* CreateBevel(QWidget* parent, const char* name, const QRect& box, bool bo
 void TInfoDlg::CreateControls() {
   setFont(WindowFont());
   const TDesignScale scale(font());
+  CreateHeader(scale);
+  CloseBtn = new QPushButton(QStringLiteral("Zavřít"), this);
+  CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+  CloseBtn->setGeometry(scale.Rect(216, 160, 75, 25));
+  CloseBtn->setDefault(true);
+  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+  Bevel1 = CreateBevel(this, "Bevel1", scale.Rect(0, 62, 297, 10), true);
+  CreateContactBand(scale);
+  Bevel2 = CreateBevel(this, "Bevel2", scale.Rect(-1, 146, 297, 10), false);
 
+  const QList<QWidget*> bound{
+      this,   AppNameLabel, AppVersionLabel, AppIconImage, AppCopyrightLabel,
+      Panel1, Label1,       Label2,          CloseBtn};
+  for (QWidget* component : bound) BindFormMouseMove(component);
+  SetLinkColors(clBlue, clBlue);
+
+  setWindowTitle(QStringLiteral("Info"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(scale.Size(296, 192));
+}
+
+void TInfoDlg::CreateHeader(const TDesignScale& scale) {
   AppNameLabel =
       CreateLabel(this, "AppNameLabel", QStringLiteral("Jmeno"), scale.Rect(56, 8, 37, 13));
   QFont bold = font();
@@ -52,14 +74,9 @@ void TInfoDlg::CreateControls() {
   AppIconImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AppCopyrightLabel =
       CreateLabel(this, "AppCopyrightLabel", QString(), scale.Rect(56, 48, 185, 13));
+}
 
-  CloseBtn = new QPushButton(QStringLiteral("Zavřít"), this);
-  CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-  CloseBtn->setGeometry(scale.Rect(216, 160, 75, 25));
-  CloseBtn->setDefault(true);
-  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-
-  Bevel1 = CreateBevel(this, "Bevel1", scale.Rect(0, 62, 297, 10), true);
+void TInfoDlg::CreateContactBand(const TDesignScale& scale) {
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(scale.Rect(0, 72, 297, 74));
@@ -67,27 +84,11 @@ void TInfoDlg::CreateControls() {
   QPalette band = Panel1->palette();
   band.setColor(QPalette::Window, QColor::fromRgb(kContactBand));
   Panel1->setPalette(band);
-
   Label1 = CreateLabel(Panel1, "Label1", QStringLiteral("E-mail:"), scale.Rect(16, 29, 31, 13));
   Label2 = CreateLabel(Panel1, "Label2", QStringLiteral("WWW:"), scale.Rect(16, 45, 36, 13));
   EmailLabel = CreateLink("EmailLabel", ContactEmail(), scale.Rect(56, 29, 118, 13));
   WWWLabel = CreateLink("WWWLabel", ContactWeb(), scale.Rect(56, 45, 124, 13));
-  Bevel2 = CreateBevel(this, "Bevel2", scale.Rect(-1, 146, 297, 10), false);
   Label3 = CreateLabel(Panel1, "Label3", QStringLiteral("Kontakt:"), scale.Rect(16, 8, 40, 13));
-
-  for (QWidget* component :
-       {static_cast<QWidget*>(this), static_cast<QWidget*>(AppNameLabel),
-        static_cast<QWidget*>(AppVersionLabel), static_cast<QWidget*>(AppIconImage),
-        static_cast<QWidget*>(AppCopyrightLabel), Panel1, static_cast<QWidget*>(Label1),
-        static_cast<QWidget*>(Label2), static_cast<QWidget*>(CloseBtn)}) {
-    BindFormMouseMove(component);
-  }
-  SetLinkColors(clBlue, clBlue);
-
-  setWindowTitle(QStringLiteral("Info"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(scale.Size(296, 192));
 }
 
 QLabel* TInfoDlg::CreateLink(const char* name, const QString& address, const QRect& place) {

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace quelvar {
 
+class TDesignScale;
+
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -28,6 +30,7 @@ class TMainForm : public QWidget {
   explicit TMainForm(const QStringList& arguments = {});
   ~TMainForm() override;
 
+  // The controls and handlers are public, as a form designer's are.
   QLabel* FileNameLabel;
   QLineEdit* FileNameEdit;
   QPushButton* ConvertBtn;
@@ -44,7 +47,6 @@ class TMainForm : public QWidget {
   void LoadSettings();
   void SaveSettings();
 
- public:
   void Convert();
   void Cancel();
   void Info();
@@ -61,6 +63,10 @@ class TMainForm : public QWidget {
   class TRunGuard;
 
   void CreateControls();
+  void CreateFileNameRow(const TDesignScale& scale);
+  void CreateProgress(const TDesignScale& scale);
+  void CreateButtons(const TDesignScale& scale);
+  void CreateFileNameDlg();
   // Clicks run their handler under the application's error reporting.
   void BindClick(QPushButton* button, void (TMainForm::*handler)());
   void FormCreate(const QStringList& arguments);

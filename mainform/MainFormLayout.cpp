@@ -41,44 +41,10 @@ QIcon Stock(QWidget* form, QStyle::StandardPixmap pixmap) {
 void TMainForm::CreateControls() {
   setFont(WindowFont());
   const TDesignScale scale(font());
-
-  FileNameLabel = Create<QLabel>(this, "FileNameLabel", scale.Rect(8, 12, 37, 13));
-  FileNameLabel->setText(QStringLiteral("&Soubor:"));
-  FileNameLabel->adjustSize();
-  ConvertLabel = Create<QLabel>(this, "ConvertLabel", scale.Rect(8, 40, 9, 13));
-  ConvertLabel->setText(QStringLiteral("..."));
-  ConvertLabel->adjustSize();
-  ConvertLabel->hide();
-
-  FileNameEdit = Create<QLineEdit>(this, "FileNameEdit", scale.Rect(56, 8, 249, 21));
-  FileNameEdit->setAcceptDrops(false);  // dropped files go to the form
-  FileNameLabel->setBuddy(FileNameEdit);
-
-  ConvertBtn = CreateButton(this, "ConvertBtn", QStringLiteral("&Převést"),
-                            Stock(this, QStyle::SP_DialogOkButton), scale.Rect(8, 80, 75, 25));
-  QuitBtn = CreateButton(this, "QuitBtn", QStringLiteral("&Konec"),
-                         Stock(this, QStyle::SP_DialogCloseButton), scale.Rect(264, 80, 75, 25));
-
-  ConvertBar = Create<QProgressBar>(this, "ConvertBar", scale.Rect(8, 56, 329, 16));
-  ConvertBar->setRange(0, 100);
-  ConvertBar->setValue(0);
-  ConvertBar->setTextVisible(false);
-  ConvertBar->setFocusPolicy(Qt::NoFocus);
-
-  FileNameBtn =
-      CreateButton(this, "FileNameBtn", QStringLiteral("..."), QIcon(), scale.Rect(312, 8, 21, 21));
-  CancelBtn = CreateButton(this, "CancelBtn", QStringLiteral("Storno"),
-                           Stock(this, QStyle::SP_DialogCancelButton), scale.Rect(88, 80, 75, 25));
-  CancelBtn->setEnabled(false);
-  InfoBtn = CreateButton(this, "InfoBtn", QStringLiteral("&O aplikaci..."), InfoGlyph(),
-                         scale.Rect(168, 80, 91, 25));
-
-  FileNameDlg = new QFileDialog(this);
-  FileNameDlg->setObjectName(QStringLiteral("FileNameDlg"));
-  FileNameDlg->setFileMode(QFileDialog::AnyFile);
-  FileNameDlg->setNameFilters(
-      {QStringLiteral("soubory RTF (*.rtf)"), QStringLiteral("všechny soubory (*)")});
-  confirmedFilter_ = FileNameDlg->selectedNameFilter();
+  CreateFileNameRow(scale);
+  CreateProgress(scale);
+  CreateButtons(scale);
+  CreateFileNameDlg();
 
   setTabOrder(FileNameEdit, FileNameBtn);
   setTabOrder(FileNameBtn, ConvertBtn);
@@ -92,6 +58,51 @@ void TMainForm::CreateControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(scale.Size(344, 112));
+}
+
+void TMainForm::CreateFileNameRow(const TDesignScale& scale) {
+  FileNameLabel = Create<QLabel>(this, "FileNameLabel", scale.Rect(8, 12, 37, 13));
+  FileNameLabel->setText(QStringLiteral("&Soubor:"));
+  FileNameLabel->adjustSize();
+  FileNameEdit = Create<QLineEdit>(this, "FileNameEdit", scale.Rect(56, 8, 249, 21));
+  FileNameEdit->setAcceptDrops(false);  // dropped files go to the form
+  FileNameLabel->setBuddy(FileNameEdit);
+  FileNameBtn =
+      CreateButton(this, "FileNameBtn", QStringLiteral("..."), QIcon(), scale.Rect(312, 8, 21, 21));
+}
+
+void TMainForm::CreateProgress(const TDesignScale& scale) {
+  ConvertLabel = Create<QLabel>(this, "ConvertLabel", scale.Rect(8, 40, 9, 13));
+  ConvertLabel->setText(QStringLiteral("..."));
+  ConvertLabel->adjustSize();
+  ConvertLabel->hide();
+  ConvertBar = Create<QProgressBar>(this, "ConvertBar", scale.Rect(8, 56, 329, 16));
+  ConvertBar->setRange(0, 100);
+  ConvertBar->setValue(0);
+  ConvertBar->setTextVisible(false);
+  ConvertBar->setFocusPolicy(Qt::NoFocus);
+}
+
+void TMainForm::CreateButtons(const TDesignScale& scale) {
+  ConvertBtn = CreateButton(this, "ConvertBtn", QStringLiteral("&Převést"),
+                            Stock(this, QStyle::SP_DialogOkButton), scale.Rect(8, 80, 75, 25));
+  CancelBtn = CreateButton(this, "CancelBtn", QStringLiteral("Storno"),
+                           Stock(this, QStyle::SP_DialogCancelButton), scale.Rect(88, 80, 75, 25));
+  CancelBtn->setEnabled(false);
+  InfoBtn = CreateButton(this, "InfoBtn", QStringLiteral("&O aplikaci..."), InfoGlyph(),
+                         scale.Rect(168, 80, 91, 25));
+  QuitBtn = CreateButton(this, "QuitBtn", QStringLiteral("&Konec"),
+                         Stock(this, QStyle::SP_DialogCloseButton), scale.Rect(264, 80, 75, 25));
+}
+
+void TMainForm::CreateFileNameDlg() {
+  FileNameDlg = new QFileDialog(this);
+  FileNameDlg->setObjectName(QStringLiteral("FileNameDlg"));
+  // The chosen name need not exist; the conversion reports what cannot be read.
+  FileNameDlg->setFileMode(QFileDialog::AnyFile);
+  FileNameDlg->setNameFilters(
+      {QStringLiteral("soubory RTF (*.rtf)"), QStringLiteral("všechny soubory (*)")});
+  confirmedFilter_ = FileNameDlg->selectedNameFilter();
 }
 
 }  // namespace quelvar
