@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "infodlg/InfoDlg.h"
 #include "markup/TextAttr.h"
@@ -59,6 +60,7 @@ void TInfoDlg::CreateControls() {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(scale.Size(296, 192));
+  move(screen()->geometry().center() - rect().center());  // centred on the screen, not the caller
 }
 
 void TInfoDlg::CreateHeader(const TDesignScale& scale) {

@@ -26,7 +26,7 @@ QFont WindowFont() {
 }
 
 TDesignScale::TDesignScale(const QFont& font)
-    : factor_(std::max(1.0, double(QFontMetrics(font).height()) / kDesignTextHeight)) {}
+    : factor_(double(QFontMetrics(font).height()) / kDesignTextHeight) {}
 
 int TDesignScale::Length(int designPixels) const {
   return int(std::lround(designPixels * factor_));

@@ -17,9 +17,7 @@ QFont WindowFont();
 class TDesignScale {
  public:
   explicit TDesignScale(const QFont& font);
-  explicit TDesignScale(double factor) : factor_(factor) {}
 
-  double Factor() const { return factor_; }
   int Length(int designPixels) const;
   QRect Rect(int left, int top, int width, int height) const;
   QSize Size(int width, int height) const;

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <memory>
 
@@ -75,6 +76,10 @@ class TInfoDlgTest : public QObject {
       QVERIFY(box.EmailLabel->font().underline());
       QVERIFY(box.CloseBtn->isDefault());
       QCOMPARE(box.minimumSize(), box.maximumSize());
+      // Centred on the screen, within the frame's few pixels.
+      QVERIFY(
+          (box.frameGeometry().center() - box.screen()->geometry().center()).manhattanLength() <=
+          4);
       box.CloseBtn->click();
     });
     QCOMPARE(icon.cacheKey(), iconKey);

@@ -12,7 +12,11 @@ namespace quelvar::test {
 TModalHandler::TModalHandler(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
   poll_.setInterval(5);
   connect(&poll_, &QTimer::timeout, this, [this] {
-    if (QWidget* modal = QApplication::activeModalWidget()) handle_(modal);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    handle_(modal);
+    // A check that failed inside handle must not leave the box open.
+    if (QTest::currentTestFailed() && modal == QApplication::activeModalWidget()) modal->close();
   });
   poll_.start();
 }
