@@ -20,7 +20,7 @@ class TErrorTextTest : public QObject {
     QTest::newRow("closing parenthesis stays") << QByteArray("(x)") << QByteArray("(x)");
     QTest::newRow("hyphen, last byte below the period") << QByteArray("a-") << QByteArray("a-");
     QTest::newRow("trailing space stays") << QByteArray("a ") << QByteArray("a ");
-    QTest::newRow("UTF-8 letter: last byte 0x9B is above, as unsigned")
+    QTest::newRow("UTF-8 letter: last byte 0xA1 counts as unsigned")
         << QByteArray("Převádíš") << QByteArray("Převádíš.");
     QTest::newRow("empty stays empty") << QByteArray() << QByteArray();
   }
