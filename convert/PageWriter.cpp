@@ -62,6 +62,8 @@ class TWalk {
   void CarryOver();
   bool FontChanged() const;
   void Step(std::size_t i);
+  void QuietStep(std::size_t i);
+  void AppendCharacter(char c, std::size_t i);
   void AddLine();
 
   TRichEdit& edit_;
@@ -70,6 +72,8 @@ class TWalk {
   TRunState s_;
   std::uint32_t curRun_ = kNoRun;
   std::uint32_t prevRun_ = kNoRun;
+  // Up to this position the attributes stay as the last full step read them.
+  std::size_t quietUntil_ = 0;
 };
 
 void TWalk::WriteHead() {
@@ -138,6 +142,7 @@ void TWalk::AddLine() {
 void TWalk::Step(std::size_t i) {
   const char c = edit_.Text()[i - 1];
   ReadAttributes(i);
+  quietUntil_ = edit_.AttributesConstantUntil();
   bool restarted = false;
   if (s_.CurAlign != s_.PrevAlign || s_.CurNumbering != s_.PrevNumbering) {
     CloseStyle(s_);
@@ -166,20 +171,35 @@ void TWalk::Step(std::size_t i) {
       ChangeStyle(s_);
     }
   }
+  AppendCharacter(c, i);
+  CarryOver();
+}
+
+void TWalk::AppendCharacter(char c, std::size_t i) {
   if (c == '\n') {
     s_.Line += "<br>\r\n";
     AddLine();
+    // The next character starts a list item.
+    if (s_.CurNumbering == NumberingBullet) quietUntil_ = i;
   } else if (c != '\r') {
     copier_.Append(s_.Line, c, i - 1);
   }
-  CarryOver();
+}
+
+// A step at which nothing but the character changes: no tags, no reads.
+void TWalk::QuietStep(std::size_t i) {
+  AppendCharacter(edit_.Text()[i - 1], i);
 }
 
 void TWalk::WalkText() {
   const std::size_t n = edit_.Text().size();
   host_.SetProgressMax(n);
   for (std::size_t i = 1; i <= n; ++i) {
-    Step(i);
+    if (i <= quietUntil_) {
+      QuietStep(i);
+    } else {
+      Step(i);
+    }
     if (i % kPumpInterval != 0) continue;
     host_.SetProgressPosition(i);
     host_.ProcessMessages();

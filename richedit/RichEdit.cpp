@@ -24,10 +24,13 @@ std::string ReadWholeFile(const std::string& fileName) {
   }
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + fileName);
-  std::string bytes;
   const auto size = std::filesystem::file_size(fileName, error);
-  if (!error) bytes.reserve(size);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (error) {  // not a regular file: read what it gives
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw std::runtime_error("cannot read " + fileName);
   return bytes;
 }
@@ -81,6 +84,13 @@ std::string_view TRichEdit::FirstLine() const {
 void TRichEdit::SetCaret(std::size_t p) {
   para_ = SeekRun(doc_.Paras, para_, p);
   char_ = SeekRun(doc_.Chars, char_, p == 0 ? 0 : p - 1);
+}
+
+std::size_t TRichEdit::AttributesConstantUntil() const {
+  std::size_t until = doc_.Text.size();
+  if (para_ + 1 < doc_.Paras.size()) until = std::min(until, doc_.Paras[para_ + 1].Start - 1);
+  if (char_ + 1 < doc_.Chars.size()) until = std::min(until, doc_.Chars[char_ + 1].Start);
+  return until;
 }
 
 }  // namespace quelvar

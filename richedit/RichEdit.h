@@ -41,6 +41,9 @@ class TRichEdit {
   TFontStyles CharStyle() const { return CharAttr().Style; }
   // Equal ids at two caret positions mean equal character attributes.
   std::uint32_t CharRunId() const { return doc_.Chars[char_].Attr; }
+  // The last caret position, from the current one on, up to which all six
+  // reads give what they give now; lets a reader skip unchanged stretches.
+  std::size_t AttributesConstantUntil() const;
 
  private:
   const TTextAttr& CharAttr() const { return doc_.Attrs[doc_.Chars[char_].Attr]; }

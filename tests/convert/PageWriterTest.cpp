@@ -85,25 +85,25 @@ TEST(PageHead, TitleIsTheEscapedFirstLine) {
 TEST(PageBody, FontChangesFollowTheValuesTheControlReports) {
   const struct {
     const char* name;
-    TTextAttr second;
+    TColor color;
+    const char* face;
+    std::int32_t size;
+    TFontStyles style;
     std::string between;  // written between "a" and "Q"
   } cases[] = {
-      {"explicit colour equal in text to automatic",
-       {0x00000008, "Arial", 12, 0},
+      {"explicit colour equal in text to automatic", 0x00000008, "Arial", 12, 0,
        "</font><font color=\"#080000\" face=\"Arial\" size=\"3\">"},
-      {"face differing in case",
-       {clWindowText, "arial", 12, 0},
+      {"face differing in case", clWindowText, "arial", 12, 0,
        "</font><font color=\"#080000\" face=\"arial\" size=\"3\">"},
-      {"size",
-       {clWindowText, "Arial", 20, fsBold},
+      {"size", clWindowText, "Arial", 20, fsBold,
        "</font><font color=\"#080000\" face=\"Arial\" size=\"5\"><b>"},
-      {"strike-out alone", {clWindowText, "Arial", 12, fsStrikeOut}, ""},
-      {"style alone", {clWindowText, "Arial", 12, fsItalic}, "<i>"},
+      {"strike-out alone", clWindowText, "Arial", 12, fsStrikeOut, ""},
+      {"style alone", clWindowText, "Arial", 12, fsItalic, "<i>"},
   };
   for (const auto& c : cases) {
     TDocumentBuilder b(kArial);
     b.AppendByte('a');
-    b.SetAttr(c.second);
+    b.SetAttr(TTextAttr{c.color, c.face, c.size, c.style});
     b.AppendByte('Q');
     const std::string body = BodyOf(b.Finish({}, false));
     const std::size_t a = body.find(kArialFont + "a") + kArialFont.size() + 1;

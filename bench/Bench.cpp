@@ -1,0 +1,169 @@
+// Conversion speed and memory on generated Czech documents.
+// Prints MB/s of RTF for the load, the walk and the whole conversion (load,
+// walk, save), the peak memory against the input and the page, and ratios
+// against reading and scanning the file once and against unrtf, measured in
+// the same run.
+//
+//   quelvar_bench [--sizes 1,10,50] [--modes plain,mixed,dense] [--dir DIR] [--runs N]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Measure.h"
+#include "convert/Conversion.h"
+#include "convert/PageWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quelvar::bench::MeasureCommand;
+using quelvar::bench::MeasureInChild;
+using quelvar::bench::TMeasurement;
+
+struct TArgs {
+  std::vector<std::string> Sizes{"1", "10", "50"};
+  std::vector<std::string> Modes{"plain", "mixed", "dense"};
+  fs::path Dir = fs::temp_directory_path() / "quelvar-bench";
+  int Runs = 3;
+};
+
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> items;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+  return items;
+}
+
+TArgs ParseArgs(int argc, char** argv) {
+  TArgs args;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i], value = argv[i + 1];
+    if (flag == "--sizes") args.Sizes = Split(value);
+    if (flag == "--modes") args.Modes = Split(value);
+    if (flag == "--dir") args.Dir = value;
+    if (flag == "--runs") args.Runs = std::stoi(value);
+  }
+  return args;
+}
+
+class TQuietHost : public quelvar::TConvertHost {
+ public:
+  explicit TQuietHost(std::string source) : source_(std::move(source)) {}
+  std::string SourceName() override { return source_; }
+  bool Canceled() override { return false; }
+
+ private:
+  std::string source_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(fs::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+fs::path Generate(const TArgs& args, const std::string& mode, const std::string& size) {
+  const fs::path file = args.Dir / (mode + "-" + size + "M.rtf");
+  if (fs::exists(file)) return file;
+  fs::create_directories(args.Dir);
+  const std::string command = std::string("python3 '") + QUELVAR_GEN_RTF + "' --size " + size +
+                              "M --mode " + mode + " -o '" + file.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  return file;
+}
+
+// The floor: read the file and look at every byte once.
+void ScanOnce(const fs::path& file) {
+  const std::string bytes = ReadFile(file);
+  std::size_t backslashes = 0;
+  for (const char* p = bytes.data();
+       (p = static_cast<const char*>(std::memchr(p, '\\', bytes.data() + bytes.size() - p))); ++p) {
+    ++backslashes;
+  }
+  if (backslashes == 0) std::puts("");
+}
+
+void Load(const fs::path& file) {
+  quelvar::TRichEdit edit;
+  edit.LoadFromFile(file.string());
+}
+
+void LoadAndWalk(const fs::path& file) {
+  quelvar::TRichEdit edit;
+  edit.LoadFromFile(file.string());
+  TQuietHost host(file.string());
+  const quelvar::THtmlList html = quelvar::WritePage(edit, host);
+  if (html.Count() == 0) std::puts("");
+}
+
+void WholeConversion(const fs::path& file) {
+  quelvar::TRichEdit edit;
+  TQuietHost host(file.string());
+  quelvar::Convert(host, edit);
+}
+
+double MBps(double bytes, const TMeasurement& m) {
+  return m.Ok ? bytes / 1e6 / m.Seconds : 0;
+}
+
+void BenchOne(const TArgs& args, const std::string& mode, const std::string& size) {
+  const fs::path file = Generate(args, mode, size);
+  if (file.empty()) {
+    std::printf("%-6s %4sM  (cannot generate the document)\n", mode.c_str(), size.c_str());
+    return;
+  }
+  const double bytes = static_cast<double>(fs::file_size(file));
+  const TMeasurement scan = MeasureInChild([&] { ScanOnce(file); }, args.Runs);
+  const TMeasurement load = MeasureInChild([&] { Load(file); }, args.Runs);
+  // The walk alone: the whole child's time less its own load.
+  TMeasurement walk = MeasureInChild([&] { LoadAndWalk(file); }, args.Runs);
+  walk.Seconds = std::max(1e-9, walk.Seconds - load.Seconds);
+  const TMeasurement whole = MeasureInChild([&] { WholeConversion(file); }, args.Runs);
+  fs::path page = file;
+  page.replace_extension(".htm");
+  const double pageMB = static_cast<double>(fs::file_size(page)) / 1e6;
+  const double inputMB = bytes / 1e6;
+  std::printf(
+      "%-6s %4sM  scan %7.1f  load %7.1f  walk %7.1f  whole %7.1f MB/s  (%.0f%% of scan)"
+      "  peak %6.1f MiB = %.2f x input + page (%.1f MB)\n",
+      mode.c_str(), size.c_str(), MBps(bytes, scan), MBps(bytes, load), MBps(bytes, walk),
+      MBps(bytes, whole), 100.0 * MBps(bytes, whole) / MBps(bytes, scan), whole.PeakMiB,
+      (whole.PeakMiB * 1.048576 - pageMB) / inputMB, pageMB);
+}
+
+void BenchAgainstUnrtf(const TArgs& args) {
+  if (std::system("command -v unrtf >/dev/null 2>&1") != 0) {
+    std::puts("unrtf not installed: no comparison");
+    return;
+  }
+  for (const std::string& mode : args.Modes) {
+    const fs::path file = Generate(args, mode, "10");
+    if (file.empty()) continue;
+    const double bytes = static_cast<double>(fs::file_size(file));
+    const TMeasurement unrtf =
+        MeasureCommand("unrtf --html '" + file.string() + "' </dev/null >/dev/null 2>&1", 1);
+    const TMeasurement whole = MeasureInChild([&] { WholeConversion(file); }, args.Runs);
+    std::printf("%-6s  10M  unrtf %6.1f MB/s  quelvar %7.1f MB/s  = %.0f x unrtf\n", mode.c_str(),
+                MBps(bytes, unrtf), MBps(bytes, whole), unrtf.Seconds / whole.Seconds);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const TArgs args = ParseArgs(argc, argv);
+  std::printf("Documents in %s (MB = 10^6 bytes of RTF)\n", args.Dir.c_str());
+  for (const std::string& size : args.Sizes) {
+    for (const std::string& mode : args.Modes) BenchOne(args, mode, size);
+  }
+  BenchAgainstUnrtf(args);
+  return 0;
+}
