@@ -14,6 +14,24 @@ const char16_t* SingleByteToUnicode(int codePage) {
   return nullptr;
 }
 
+extern const TDoubleByteTable kDoubleByteTables[];
+extern const int kDoubleByteTableCount;
+
+const TDoubleByteTable* DoubleByteTable(int codePage) {
+  for (int i = 0; i < kDoubleByteTableCount; ++i) {
+    if (kDoubleByteTables[i].CodePage == codePage) return &kDoubleByteTables[i];
+  }
+  return nullptr;
+}
+
+char32_t DoubleByteToUnicode(const TDoubleByteTable& table, unsigned char lead,
+                             unsigned char trail) {
+  if (lead == 0) return table.Single[trail];
+  const std::uint16_t row = table.Row[lead];
+  if (row == kNoRow || trail < kFirstTrail || trail == 0xFF) return kUndefined;
+  return table.Pairs[static_cast<std::size_t>(row) * kTrailCount + (trail - kFirstTrail)];
+}
+
 namespace {
 
 // Inverse of the 1250 table over the Basic Multilingual Plane; 0 = none

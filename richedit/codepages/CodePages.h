@@ -15,8 +15,32 @@ struct TSingleByteTable {
   char16_t ToUnicode[256];
 };
 
+// The code page number Windows gives the Symbol font's encoding.
+inline constexpr int kSymbolCodePage = 42;
+
 // The byte -> Unicode table of a single-byte code page, or nullptr.
 const char16_t* SingleByteToUnicode(int codePage);
+
+// A double-byte code page: a lead byte and a trail byte make one character.
+inline constexpr unsigned kFirstTrail = 0x40;
+inline constexpr unsigned kTrailCount = 0xFF - kFirstTrail;
+inline constexpr std::uint16_t kNoRow = 0xFFFF;
+
+struct TDoubleByteTable {
+  int CodePage;
+  const char16_t* Single;    // 256 entries: what a byte that is no lead byte means
+  const std::uint16_t* Row;  // 256 entries: a lead byte's row in Pairs, or kNoRow
+  const char16_t* Pairs;     // rows of kTrailCount characters, one per trail byte
+
+  bool IsLead(unsigned char byte) const { return Row[byte] != kNoRow; }
+};
+
+// The table of a double-byte code page, or nullptr.
+const TDoubleByteTable* DoubleByteTable(int codePage);
+
+// The character of a lead and trail byte; lead 0 for a byte alone.
+char32_t DoubleByteToUnicode(const TDoubleByteTable& table, unsigned char lead,
+                             unsigned char trail);
 
 // The Windows-1250 byte for a code point, or -1 when it has none.
 int UnicodeToCp1250(char32_t codePoint);

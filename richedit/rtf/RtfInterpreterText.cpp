@@ -1,0 +1,127 @@
+// The characters of a document and the destination each one goes to.
+#include "richedit/rtf/RtfInterpreter.h"
+
+namespace quelvar::rtf {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char32_t c) {
+  return c >= 0xD800 && c < 0xDC00;
+}
+bool IsLowSurrogate(char32_t c) {
+  return c >= 0xDC00 && c < 0xE000;
+}
+
+// Only these destinations hold text the reader keeps.
+bool TakesText(TWordId dest) {
+  return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
+         dest == TWordId::ColorTable;
+}
+
+}  // namespace
+
+void TInterpreter::SelectCodePage() {
+  int codePage = 0;
+  if (Destination() == TWordId::FontTable) {
+    codePage = fonts_.EntryCodePage();
+  } else {
+    const int font = State().Char.Font >= 0 ? State().Char.Font : fonts_.Find(defaultFont_);
+    if (font >= 0) codePage = fonts_[font].CodePage;
+  }
+  decoder_.SetCodePage(codePage ? codePage : documentCodePage_);
+}
+
+void TInterpreter::OnText(std::string_view bytes) {
+  const TWordId dest = Destination();
+  if (!TakesText(dest) || bytes.empty()) return;
+  FlushSurrogate();
+  SelectCodePage();
+  const bool bulk = dest == TWordId::Body;
+  std::size_t run = 0;  // start of the ASCII run not yet given out
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (bulk && byte < 0x80 && decoder_.PassesAscii()) continue;
+    if (bulk) EmitBodyAscii(bytes.substr(run, i - run));
+    run = i + 1;
+    OnByte(byte);
+  }
+  if (bulk) EmitBodyAscii(bytes.substr(run));
+}
+
+void TInterpreter::EmitBodyAscii(std::string_view bytes) {
+  if (bytes.empty() || State().Char.Hidden) return;
+  PrepareBody();
+  sink_.Bytes(bytes);
+}
+
+void TInterpreter::OnByte(unsigned char byte) {
+  if (!TakesText(Destination())) return;
+  SelectCodePage();
+  const char32_t c = decoder_.Feed(byte);
+  if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
+}
+
+void TInterpreter::OnUtf16(std::int32_t value) {
+  const auto unit = static_cast<char32_t>(static_cast<std::uint16_t>(value));
+  if (IsHighSurrogate(unit)) {
+    FlushSurrogate();
+    pendingHigh_ = unit;
+  } else if (IsLowSurrogate(unit)) {
+    const char32_t high = pendingHigh_;
+    pendingHigh_ = 0;
+    RouteChar(high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
+  } else {
+    EmitChar(unit);
+  }
+}
+
+void TInterpreter::FlushSurrogate() {
+  if (!pendingHigh_) return;
+  pendingHigh_ = 0;
+  RouteChar(kReplacement);
+}
+
+void TInterpreter::EmitChar(char32_t c) {
+  FlushSurrogate();
+  RouteChar(c);
+}
+
+void TInterpreter::RouteChar(char32_t c) {
+  switch (Destination()) {
+    case TWordId::Body:
+      if (State().Char.Hidden) return;
+      PrepareBody();
+      sink_.CodePoint(c);
+      return;
+    case TWordId::NumberText:
+      sink_.AddNumberText(CurrentAttr(), c);
+      return;
+    case TWordId::FontTable:
+      fonts_.AddNameChar(c);
+      return;
+    case TWordId::ColorTable:
+      if (c == ';') colors_.EndEntry();
+      return;
+    default:
+      return;
+  }
+}
+
+// Before document text: the number text waiting for its paragraph, then the
+// attributes in force.
+void TInterpreter::PrepareBody() {
+  if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
+  if (!attrDirty_) return;
+  attrDirty_ = false;
+  sink_.SetAttr(CurrentAttr());
+}
+
+void TInterpreter::EndParagraph(bool endsRow) {
+  FlushSurrogate();
+  PrepareBody();
+  sink_.EndParagraph(CurrentFormat(), endsRow);
+}
+
+}  // namespace quelvar::rtf

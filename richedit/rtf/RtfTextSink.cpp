@@ -1,0 +1,53 @@
+#include "richedit/rtf/RtfTextSink.h"
+
+namespace quelvar::rtf {
+
+void TTextSink::BeforeContent() {
+  if (!cellTabPending_) return;
+  cellTabPending_ = false;
+  builder_.AppendByte('\t');
+}
+
+void TTextSink::Bytes(std::string_view bytes) {
+  BeforeContent();
+  builder_.AppendBytes(bytes);
+}
+
+void TTextSink::CodePoint(char32_t c) {
+  BeforeContent();
+  builder_.AppendCodePoint(c);
+}
+
+void TTextSink::AddNumberText(const TTextAttr& attr, char32_t c) {
+  numberText_.emplace_back(attr, c);
+}
+
+void TTextSink::FlushNumberText(bool bulleted) {
+  if (!bulleted && !numberText_.empty()) {
+    const TTextAttr current = builder_.Attr();
+    BeforeContent();
+    for (const auto& [attr, c] : numberText_) {
+      builder_.SetAttr(attr);
+      builder_.AppendCodePoint(c);
+    }
+    builder_.SetAttr(current);
+  }
+  numberText_.clear();
+}
+
+void TTextSink::EndCell() {
+  BeforeContent();
+  cellTabPending_ = true;
+}
+
+void TTextSink::EndParagraph(const TParaFormat& format, bool endsRow) {
+  if (endsRow) cellTabPending_ = false;
+  BeforeContent();
+  builder_.EndParagraph(format);
+}
+
+TRichDocument TTextSink::Finish(const TParaFormat& format) {
+  return builder_.Finish(format, true);
+}
+
+}  // namespace quelvar::rtf

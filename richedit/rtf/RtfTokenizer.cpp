@@ -1,0 +1,138 @@
+#include "richedit/rtf/RtfTokenizer.h"
+
+#include <array>
+
+namespace quelvar::rtf {
+
+namespace {
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Bytes that end a text run: syntax, and the bytes that are not text.
+constexpr std::array<bool, 256> kStopsText = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'{', '}', '\\', '\r', '\n', '\0'}) stops[c] = true;
+  return stops;
+}();
+
+TToken Make(TTokenKind kind) {
+  TToken token;
+  token.Kind = kind;
+  return token;
+}
+
+TToken WithName(TTokenKind kind, std::string_view name) {
+  TToken token = Make(kind);
+  token.Name = name;
+  return token;
+}
+
+TToken WithData(TTokenKind kind, std::string_view data) {
+  TToken token = Make(kind);
+  token.Data = data;
+  return token;
+}
+
+bool IsSkipped(char c) {
+  return c == '\r' || c == '\n' || c == '\0';
+}
+
+}  // namespace
+
+TToken TTokenizer::Next() {
+  while (pos_ < in_.size() && IsSkipped(in_[pos_])) ++pos_;
+  if (pos_ >= in_.size()) return {};
+  switch (in_[pos_]) {
+    case '{':
+      ++pos_;
+      return Make(TTokenKind::GroupStart);
+    case '}':
+      ++pos_;
+      return Make(TTokenKind::GroupEnd);
+    case '\\':
+      ++pos_;
+      return ReadEscape();
+    default:
+      return ReadText();
+  }
+}
+
+TToken TTokenizer::ReadEscape() {
+  if (pos_ >= in_.size()) return {};
+  const char c = in_[pos_];
+  if (IsLetter(c)) return ReadWord();
+  if (c == '\'') {
+    ++pos_;
+    return ReadHexByte();
+  }
+  ++pos_;
+  return WithName(TTokenKind::Symbol, in_.substr(pos_ - 1, 1));
+}
+
+TToken TTokenizer::ReadWord() {
+  const std::size_t start = pos_;
+  while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
+  TToken token = Make(TTokenKind::Word);
+  if (pos_ - start <= kMaxWordLength) token.Name = in_.substr(start, pos_ - start);
+  ReadParam(token);
+  if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+  if (token.Name == "bin") return ReadBinary(token.HasParam ? token.Param : 0);
+  return token;
+}
+
+void TTokenizer::ReadParam(TToken& token) {
+  const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
+  if (negative) ++pos_;
+  std::int64_t value = 0;
+  std::size_t digits = 0;
+  for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_, ++digits) {
+    if (digits < kMaxParamDigits) value = value * 10 + (in_[pos_] - '0');
+  }
+  if (digits == 0) return;
+  if (negative) value = -value;
+  constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
+  token.HasParam = true;
+  token.Param = static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value);
+}
+
+TToken TTokenizer::ReadHexByte() {
+  int value = 0;
+  std::size_t digits = 0;
+  for (; digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0; ++digits, ++pos_) {
+    value = value * 16 + HexValue(in_[pos_]);
+  }
+  // A broken escape stands for one unknown character.
+  if (digits < 2) return WithName(TTokenKind::Symbol, "'");
+  TToken token = Make(TTokenKind::HexByte);
+  token.Param = value;
+  return token;
+}
+
+TToken TTokenizer::ReadText() {
+  const std::size_t start = pos_;
+  while (pos_ < in_.size() && !kStopsText[static_cast<unsigned char>(in_[pos_])]) ++pos_;
+  return WithData(TTokenKind::Text, in_.substr(start, pos_ - start));
+}
+
+// A negative length reads nothing; one past the end reads what remains.
+TToken TTokenizer::ReadBinary(std::int32_t length) {
+  const std::size_t size =
+      length <= 0 ? 0 : std::min(static_cast<std::size_t>(length), in_.size() - pos_);
+  const std::size_t start = pos_;
+  pos_ += size;
+  return WithData(TTokenKind::Binary, in_.substr(start, size));
+}
+
+}  // namespace quelvar::rtf

@@ -1,0 +1,57 @@
+// The syntax of RTF and nothing more. In: the bytes of a document. Out: one
+// token at a time (group start and end, control word with its parameter,
+// control symbol, \'hh byte, \bin data, run of text bytes). Raw CR, LF and
+// NUL are not text and never reach a token. Linear in the input; every token
+// but a text run or \bin data costs O(1) memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quelvar::rtf {
+
+enum class TTokenKind : std::uint8_t {
+  End,
+  GroupStart,
+  GroupEnd,
+  Word,
+  Symbol,
+  HexByte,
+  Binary,
+  Text
+};
+
+struct TToken {
+  TTokenKind Kind = TTokenKind::End;
+  std::string_view Name;  // Word: its letters (empty when too long); Symbol: the character
+  bool HasParam = false;
+  std::int32_t Param = 0;  // Word: the parameter; HexByte: the byte
+  std::string_view Data;   // Text: the bytes; Binary: the raw data
+};
+
+// A control word longer than this is no word RTF defines; it is read past
+// and reported with an empty name, so it matches nothing.
+inline constexpr std::size_t kMaxWordLength = 32;
+// Enough digits for any 32-bit parameter; further digits are read past.
+inline constexpr std::size_t kMaxParamDigits = 10;
+
+class TTokenizer {
+ public:
+  explicit TTokenizer(std::string_view bytes) : in_(bytes) {}
+
+  TToken Next();
+
+ private:
+  TToken ReadEscape();
+  TToken ReadWord();
+  TToken ReadHexByte();
+  TToken ReadText();
+  void ReadParam(TToken& token);
+  TToken ReadBinary(std::int32_t length);
+
+  std::string_view in_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace quelvar::rtf
