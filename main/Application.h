@@ -1,0 +1,24 @@
+// The application object: the title and icon every window and error box
+// shows, the pump a running conversion calls, and the error reporting that
+// shows every exception leaving an event handler and lets the program go on.
+#pragma once
+
+#include <QApplication>
+#include <exception>
+
+namespace quelvar {
+
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Shows the exception in a box captioned with the title: the critical icon
+  // and one OK button. Safe to call from creation and destruction handlers.
+  static void ShowException(std::exception_ptr error);
+  // Handles every pending event, never waits.
+  static void ProcessMessages();
+};
+
+}  // namespace quelvar

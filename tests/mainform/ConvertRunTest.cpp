@@ -1,0 +1,274 @@
+// The convert command through the real window: its states, the pumps, cancel,
+// failures, and what the user can do while a conversion runs.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "infodlg/InfoDlg.h"
+#include "mainform/MainForm.h"
+#include "tests/main/TestSupport.h"
+
+using quelvar::TMainForm;
+using quelvar::test::TMessageBoxCatcher;
+using quelvar::test::TModalHandler;
+
+namespace {
+
+// What the window shows at one pump of a running conversion.
+struct TPump {
+  QString Status;
+  int Position;
+  int Maximum;
+  bool Idle;
+};
+
+bool IsIdle(const TMainForm& form) {
+  return form.FileNameLabel->isEnabled() && form.FileNameEdit->isEnabled() &&
+         form.FileNameBtn->isEnabled() && form.ConvertBtn->isEnabled() &&
+         !form.CancelBtn->isEnabled() && form.ConvertLabel->isHidden() &&
+         form.FileNameEdit->palette().color(QPalette::Base) ==
+             QApplication::palette().color(QPalette::Base);
+}
+
+bool IsConverting(const TMainForm& form) {
+  return !form.FileNameLabel->isEnabled() && !form.FileNameEdit->isEnabled() &&
+         !form.FileNameBtn->isEnabled() && !form.ConvertBtn->isEnabled() &&
+         form.CancelBtn->isEnabled() && form.ConvertLabel->isVisible() &&
+         form.FileNameEdit->palette().color(QPalette::Base) ==
+             QApplication::palette().color(QPalette::Button);
+}
+
+// Sees every pump of a run: a zero timer fires once in each. act runs at a
+// pump with the index of that pump.
+class TPumpObserver : public QObject {
+ public:
+  TPumpObserver(TMainForm& form, std::function<void(int)> act = {})
+      : form_(form), act_(std::move(act)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      Pumps.append({form_.ConvertLabel->text(), form_.ConvertBar->value(),
+                    form_.ConvertBar->maximum(), IsIdle(form_)});
+      if (act_) act_(int(Pumps.size()) - 1);
+    });
+    timer_.start(0);
+  }
+  QStringList Statuses() const {
+    QStringList statuses;
+    for (const TPump& pump : Pumps) statuses << pump.Status;
+    return statuses;
+  }
+  QList<TPump> Pumps;
+
+ private:
+  TMainForm& form_;
+  std::function<void(int)> act_;
+  QTimer timer_;
+};
+
+const QString kLoading = QStringLiteral("Načítám...");
+const QString kConverting = QStringLiteral("Převádím...");
+const QString kSaving = QStringLiteral("Ukládám...");
+
+void PressEsc(TMainForm& form) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : &form, Qt::Key_Escape);
+}
+
+}  // namespace
+
+class TConvertRunTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TMainForm> form_;
+
+  QString Path(const QString& name) const { return dir_->filePath(name); }
+  // A plain-text source of the given length and the page it gives.
+  QString Source(int length, const QString& name = QStringLiteral("dopis.txt")) {
+    quelvar::test::WriteFile(Path(name), QByteArray(length, 'x'));
+    form_->FileNameEdit->setText(Path(name));
+    return Path(QFileInfo(name).completeBaseName() + QStringLiteral(".htm"));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    quelvar::test::UseSettingsIn(dir_->path());
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+  void cleanup() { form_.reset(); }
+
+  void enterInTheBoxRunsAConversionThroughItsStates() {
+    const QString page = Source(250);
+    form_->FileNameEdit->setFocus();
+    TPumpObserver observer(*form_, [&](int) { QVERIFY(IsConverting(*form_)); });
+    QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
+
+    QCOMPARE(observer.Statuses(),
+             (QStringList{kLoading, kConverting, kConverting, kConverting, kSaving}));
+    QCOMPARE(observer.Pumps[2].Position, 100);
+    QCOMPARE(observer.Pumps[3].Position, 200);
+    QCOMPARE(observer.Pumps[3].Maximum, 250);
+    QCOMPARE(observer.Pumps[4].Position, 0);
+    QVERIFY(IsIdle(*form_));
+    QVERIFY(QFile::exists(page));
+    QVERIFY(quelvar::test::ReadFile(page).contains(QByteArray(250, 'x')));
+  }
+
+  void shortTextPumpsOnlyForItsPhases_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("walkPumps");
+    QTest::newRow("99 characters: no walk pump") << 99 << 0;
+    QTest::newRow("100 characters: one, with the bar full") << 100 << 1;
+  }
+  void shortTextPumpsOnlyForItsPhases() {
+    QFETCH(int, length);
+    QFETCH(int, walkPumps);
+    Source(length);
+    TPumpObserver observer(*form_);
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(observer.Pumps.size(), 3 + walkPumps);
+    if (walkPumps) QCOMPARE(observer.Pumps[2].Position, observer.Pumps[2].Maximum);
+  }
+
+  void escCancelsARunAndNothingIsWritten_data() {
+    QTest::addColumn<int>("pump");
+    QTest::newRow("while loading") << 0;
+    QTest::newRow("in the walk, after 200 of 250") << 3;
+    QTest::newRow("at the last pump, before saving") << 4;
+  }
+  void escCancelsARunAndNothingIsWritten() {
+    QFETCH(int, pump);
+    const QString page = Source(250);
+    quelvar::test::WriteFile(page, "stará stránka");
+    TPumpObserver observer(*form_, [&](int index) {
+      if (index == pump) PressEsc(*form_);
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+
+    QCOMPARE(quelvar::test::ReadFile(page), QByteArray("stará stránka"));
+    QVERIFY(IsIdle(*form_));
+    QCOMPARE(form_->ConvertBar->value(), 0);
+    QVERIFY(form_->Canceled);  // kept until the next run starts
+    TPumpObserver next(*form_, [&](int) { QVERIFY(!form_->Canceled); });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QVERIFY(quelvar::test::ReadFile(page).contains("xxx"));
+  }
+
+  void escWhenIdleDoesNothing() {
+    TMessageBoxCatcher boxes;
+    PressEsc(*form_);
+    QTest::keyClick(form_->FileNameEdit, Qt::Key_Escape);
+    QVERIFY(form_->isVisible());
+    QVERIFY(!form_->Canceled);
+    QVERIFY(boxes.Seen.isEmpty());
+  }
+
+  void loadFailureShowsTheTypedNameWhenIdleAgain_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << QStringLiteral("nenalezený soubor.rtf");
+    QTest::newRow("empty box") << QString();
+    QTest::newRow("a folder") << QStringLiteral(".");
+  }
+  void loadFailureShowsTheTypedNameWhenIdleAgain() {
+    QFETCH(QString, name);
+    form_->FileNameEdit->setText(name);
+    QStringList texts;
+    TModalHandler handler([&](QWidget* modal) {
+      QVERIFY(IsIdle(*form_));
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      texts << box->text();
+      box->done(QMessageBox::Ok);
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(texts,
+             QStringList{QStringLiteral("Chyba při otevírání souboru \"") + name +
+                         QStringLiteral("\". Zadali jste chybné jméno souboru nebo je soubor "
+                                        "využíván jinou aplikací.")});
+    QVERIFY(IsIdle(*form_));
+    QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("*.htm")}), QStringList());
+  }
+
+  void readOnlyPageIsReportedAndTheWindowIsReadyAgain() {
+    const QString page = Source(120);
+    quelvar::test::WriteFile(page, "chráněno");
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    {
+      TMessageBoxCatcher boxes;
+      QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+      QCOMPARE(boxes.Seen.size(), 1);
+      QCOMPARE(boxes.Seen[0].Text,
+               QStringLiteral("Cannot create file ") + page + QStringLiteral("."));
+    }
+    QVERIFY(IsIdle(*form_));
+    QCOMPARE(quelvar::test::ReadFile(page), QByteArray("chráněno"));
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QVERIFY(quelvar::test::ReadFile(page).contains("xxx"));
+  }
+
+  void droppedNameDuringARunDoesNotChangeThatRun() {
+    const QString page = Source(250);
+    const QString other = Path(QStringLiteral("jiny.txt"));
+    quelvar::test::WriteFile(other, "y");
+    TPumpObserver observer(*form_, [&](int index) {
+      if (index != 1) return;
+      // Onto the disabled box itself: the window takes it.
+      QVERIFY(quelvar::test::DropFiles(*form_->FileNameEdit, {other}));
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(form_->FileNameEdit->text(), other);
+    QVERIFY(QFile::exists(page));
+    QVERIFY(!QFile::exists(Path(QStringLiteral("jiny.htm"))));
+  }
+
+  void aboutBoxHoldsTheRunUntilClosed() {
+    const QString page = Source(250);
+    int pumpsWhileOpen = -1;
+    TModalHandler handler([&](QWidget* modal) {
+      auto* about = qobject_cast<quelvar::TInfoDlg*>(modal);
+      QVERIFY(about);
+      QVERIFY(IsConverting(*form_));
+      QVERIFY(!QFile::exists(page));
+      pumpsWhileOpen = form_->ConvertBar->value();
+      about->CloseBtn->click();
+    });
+    TPumpObserver observer(*form_, [&](int index) {
+      if (index == 2) QTest::mouseClick(form_->InfoBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(pumpsWhileOpen, 100);
+    QCOMPARE(observer.Statuses().last(), kSaving);
+    QVERIFY(QFile::exists(page));
+  }
+
+  void closingDuringARunLetsItFinishThenCloses_data() {
+    QTest::addColumn<bool>("cancelToo");
+    QTest::newRow("closed: the page is written") << false;
+    QTest::newRow("closed and cancelled: nothing is written") << true;
+  }
+  void closingDuringARunLetsItFinishThenCloses() {
+    QFETCH(bool, cancelToo);
+    const QString page = Source(250);
+    TPumpObserver observer(*form_, [&](int index) {
+      if (index == 2) QTest::mouseClick(form_->QuitBtn, Qt::LeftButton);
+      if (index == 3) {
+        QVERIFY(form_->isVisible());
+        if (cancelToo) QTest::mouseClick(form_->CancelBtn, Qt::LeftButton);
+      }
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(observer.Statuses().last(), kSaving);
+    QCOMPARE(QFile::exists(page), !cancelToo);
+    QTRY_VERIFY(!form_->isVisible());
+  }
+};
+
+QUELVAR_QTEST_MAIN(TConvertRunTest)
+#include "ConvertRunTest.moc"
