@@ -10,7 +10,7 @@ fail() { echo "package-check: $*" >&2; exit 1; }
 
 bash "$root/scripts/build.sh" Release -DQUELVAR_WITH_BENCH=OFF >/dev/null
 rm -rf "$build/package"
-cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+made="$(cpack --config "$build/CPackConfig.cmake" -B "$build/package" 2>&1)" || fail "cpack failed: $made"
 deb="$build/package/quelvar_2.00_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$build/package")"
 
