@@ -26,11 +26,13 @@ std::string ReadStandardInput() {
   return bytes;
 }
 
-void WriteStandardOutput(const std::string& bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-      std::fflush(stdout) != 0) {
-    throw Exception(kStreamWriteError);
+void WriteStandardOutput(const THtmlList& html) {
+  for (const std::string& block : html.Blocks()) {
+    if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size()) {
+      throw Exception(kStreamWriteError);
+    }
   }
+  if (std::fflush(stdout) != 0) throw Exception(kStreamWriteError);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
 void TConsoleHost::SavePage(const THtmlList& html, const std::string& sourceName) {
   bar_.Clear();
   if (PageToStdout(options_, sourceName)) {
-    WriteStandardOutput(html.Bytes());
+    WriteStandardOutput(html);
     return;
   }
   const std::string page = PageNameFor(options_, sourceName);

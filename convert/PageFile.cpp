@@ -44,6 +44,13 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool WriteAll(int fd, const THtmlList& html) {
+  for (const std::string& block : html.Blocks()) {
+    if (!WriteAll(fd, block)) return false;
+  }
+  return true;
+}
+
 // A link is followed, so the page replaces the file it names, not the link.
 std::string ResolveLinks(const std::string& fileName) {
   struct stat st;
@@ -68,19 +75,18 @@ int CreateTempBeside(const std::string& target, std::string& tempName) {
   return -1;
 }
 
-void WriteInPlace(const std::string& target, const std::string& bytes,
-                  const std::string& fileName) {
+void WriteInPlace(const std::string& target, const THtmlList& html, const std::string& fileName) {
   TFile file(open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (file.Fd() < 0) throw Exception(CannotCreateMessage(fileName));
-  if (!WriteAll(file.Fd(), bytes) || !file.Close()) throw Exception(kStreamWriteError);
+  if (!WriteAll(file.Fd(), html) || !file.Close()) throw Exception(kStreamWriteError);
 }
 
-void ReplaceWithNewFile(const std::string& target, const std::string& bytes,
+void ReplaceWithNewFile(const std::string& target, const THtmlList& html,
                         const struct stat* previous, const std::string& fileName) {
   std::string tempName;
   TFile file(CreateTempBeside(target, tempName));
   if (file.Fd() < 0) throw Exception(CannotCreateMessage(fileName));
-  const bool written = WriteAll(file.Fd(), bytes) && fsync(file.Fd()) == 0;
+  const bool written = WriteAll(file.Fd(), html) && fsync(file.Fd()) == 0;
   if (written && previous) fchmod(file.Fd(), previous->st_mode & 07777);
   if (!file.Close() || !written) {
     unlink(tempName.c_str());
@@ -106,10 +112,10 @@ void SaveToFile(const THtmlList& html, const std::string& fileName) {
     throw Exception(CannotCreateMessage(fileName));
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    WriteInPlace(target, html.Bytes(), fileName);
+    WriteInPlace(target, html, fileName);
     return;
   }
-  ReplaceWithNewFile(target, html.Bytes(), exists ? &st : nullptr, fileName);
+  ReplaceWithNewFile(target, html, exists ? &st : nullptr, fileName);
 }
 
 }  // namespace quelvar

@@ -13,6 +13,8 @@ namespace {
 
 constexpr QRgb kContactBand = 0xE0E0E0;
 
+// Components without mouse tracking swallow pointer moves, so those not bound
+// to a handler ("Kontakt:", the bevels) leave the link colours alone.
 QLabel* CreateLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -29,7 +31,6 @@ QFrame* CreateBevel(QWidget* parent, const char* name, const QRect& box, bool bo
   const int thickness = 2;
   bevel->setGeometry(box.left(), bottom ? box.bottom() + 1 - thickness : box.top(), box.width(),
                      thickness);
-  bevel->setAttribute(Qt::WA_NoMousePropagation);
   return bevel;
 }
 
@@ -73,7 +74,6 @@ void TInfoDlg::CreateControls() {
   WWWLabel = CreateLink("WWWLabel", ContactWeb(), scale.Rect(56, 45, 124, 13));
   Bevel2 = CreateBevel(this, "Bevel2", scale.Rect(-1, 146, 297, 10), false);
   Label3 = CreateLabel(Panel1, "Label3", QStringLiteral("Kontakt:"), scale.Rect(16, 8, 40, 13));
-  Label3->setAttribute(Qt::WA_NoMousePropagation);
 
   for (QWidget* component :
        {static_cast<QWidget*>(this), static_cast<QWidget*>(AppNameLabel),
