@@ -45,6 +45,14 @@ void TApplication::ShowException(std::exception_ptr error) {
   box.exec();
 }
 
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ShowException(std::current_exception());
+  }
+}
+
 void TApplication::ProcessMessages() {
   QCoreApplication::processEvents();
 }

@@ -28,24 +28,21 @@ QString FirstDroppedPath(const QMimeData* data) {
 
 TMainForm::TMainForm(const QStringList& arguments) {
   CreateControls();
-  connect(ConvertBtn, &QPushButton::clicked, this, &TMainForm::Convert);
-  connect(CancelBtn, &QPushButton::clicked, this, &TMainForm::Cancel);
-  connect(InfoBtn, &QPushButton::clicked, this, &TMainForm::Info);
-  connect(FileNameBtn, &QPushButton::clicked, this, &TMainForm::FileNameBtnClick);
+  BindClick(ConvertBtn, &TMainForm::Convert);
+  BindClick(CancelBtn, &TMainForm::Cancel);
+  BindClick(InfoBtn, &TMainForm::Info);
+  BindClick(FileNameBtn, &TMainForm::FileNameBtnClick);
   connect(QuitBtn, &QPushButton::clicked, this, &QWidget::close);
-  try {
-    FormCreate(arguments);
-  } catch (...) {
-    TApplication::ShowException(std::current_exception());
-  }
+  TApplication::Guard([&] { FormCreate(arguments); });
 }
 
 TMainForm::~TMainForm() {
-  try {
-    FormDestroy();
-  } catch (...) {
-    TApplication::ShowException(std::current_exception());
-  }
+  TApplication::Guard([this] { FormDestroy(); });
+}
+
+void TMainForm::BindClick(QPushButton* button, void (TMainForm::*handler)()) {
+  connect(button, &QPushButton::clicked, this,
+          [this, handler] { TApplication::Guard([this, handler] { (this->*handler)(); }); });
 }
 
 void TMainForm::FormCreate(const QStringList& arguments) {

@@ -44,7 +44,7 @@ class TMainForm : public QWidget {
   void LoadSettings();
   void SaveSettings();
 
- public slots:
+ public:
   void Convert();
   void Cancel();
   void Info();
@@ -61,6 +61,8 @@ class TMainForm : public QWidget {
   class TRunGuard;
 
   void CreateControls();
+  // Clicks run their handler under the application's error reporting.
+  void BindClick(QPushButton* button, void (TMainForm::*handler)());
   void FormCreate(const QStringList& arguments);
   void FormDestroy();
   void EnterConvertingState();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "infodlg/InfoDlg.h"
@@ -53,13 +52,10 @@ class TUrlCatcher : public QObject {
 class TInfoDlgTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<quelvar::test::TScratchDir> dir_;
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    quelvar::test::UseSettingsIn(dir_->path());
-  }
+  void init() { dir_ = std::make_unique<quelvar::test::TScratchDir>(); }
 
   void showsNameVersionMakerAndIcon() {
     const QIcon icon = quelvar::MainIcon();

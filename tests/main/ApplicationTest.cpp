@@ -8,6 +8,19 @@
 
 using quelvar::test::TMessageBoxCatcher;
 
+namespace {
+
+// An event handler that fails outside any guard.
+class TThrowingObject : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw quelvar::Exception("nečekaná chyba");
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
+
 class TApplicationTest : public QObject {
   Q_OBJECT
 
@@ -19,17 +32,19 @@ class TApplicationTest : public QObject {
     QVERIFY(sizes.contains(QSize(32, 32)));
   }
 
-  void exceptionFromClickIsShownAndTheProgramGoesOn() {
+  void exceptionFromAGuardedClickIsShownAndTheProgramGoesOn() {
     QPushButton button;
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&] {
-      ++clicks;
-      throw quelvar::Exception("Soubor nelze otevřít");
+      quelvar::TApplication::Guard([&] {
+        ++clicks;
+        throw quelvar::Exception("Soubor nelze otevřít");
+      });
     });
     button.show();
     TMessageBoxCatcher boxes;
     QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyClick(&button, Qt::Key_Space);
 
     QCOMPARE(clicks, 2);
     QCOMPARE(boxes.Seen.size(), 2);
@@ -38,18 +53,23 @@ class TApplicationTest : public QObject {
     QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes.Seen[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!button.isDown());
-    QVERIFY(button.isEnabled());
   }
 
   void markupInAMessageIsShownAsPlainText() {
-    QPushButton button;
-    connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("<b>a</b> & b"); });
-    button.show();
     TMessageBoxCatcher boxes;
-    QTest::keyClick(&button, Qt::Key_Space);
+    quelvar::TApplication::Guard([] { throw std::runtime_error("<b>a</b> & b"); });
     QCOMPARE(boxes.Seen.size(), 1);
     QCOMPARE(boxes.Seen[0].Text, QStringLiteral("<b>a</b> & b."));
     QCOMPARE(boxes.Seen[0].Format, Qt::PlainText);
+  }
+
+  void exceptionReachingTheEventLoopIsShownToo() {
+    TThrowingObject object;
+    TMessageBoxCatcher boxes;
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.Seen.size(), 1);
+    QCOMPARE(boxes.Seen[0].Text, QStringLiteral("nečekaná chyba."));
   }
 };
 

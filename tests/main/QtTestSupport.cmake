@@ -1,6 +1,5 @@
 include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-set(QUELVAR_QT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan-qt.supp)
 
 add_library(quelvar_qtest_support STATIC ${CMAKE_CURRENT_LIST_DIR}/TestSupport.cpp)
 target_link_libraries(quelvar_qtest_support PUBLIC Qt6::Widgets Qt6::Test quelvar_app)
@@ -13,6 +12,5 @@ function(quelvar_qt_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} quelvar_qtest_support)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${QUELVAR_QT_LSAN_SUPPRESSIONS}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

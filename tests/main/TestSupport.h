@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -53,6 +54,12 @@ class TMessageBoxCatcher {
 
 // Points the per-user settings at dir, so tests never touch the real ones.
 void UseSettingsIn(const QString& dir);
+
+// A fresh folder for one test's files that also holds its settings.
+class TScratchDir : public QTemporaryDir {
+ public:
+  TScratchDir() { UseSettingsIn(path()); }
+};
 
 // Drags local files onto the widget and drops them, as the desktop would;
 // true when the widget took the drop.

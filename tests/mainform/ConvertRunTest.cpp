@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "infodlg/InfoDlg.h"
@@ -83,7 +82,7 @@ void PressEsc(TMainForm& form) {
 class TConvertRunTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<quelvar::test::TScratchDir> dir_;
   std::unique_ptr<TMainForm> form_;
 
   QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -96,8 +95,7 @@ class TConvertRunTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    quelvar::test::UseSettingsIn(dir_->path());
+    dir_ = std::make_unique<quelvar::test::TScratchDir>();
     form_ = std::make_unique<TMainForm>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

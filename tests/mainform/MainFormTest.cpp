@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "infodlg/InfoDlg.h"
@@ -47,7 +46,7 @@ void Choose(QFileDialog& dialog, const QString& path) {
 class TMainFormTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<quelvar::test::TScratchDir> dir_;
   std::unique_ptr<TMainForm> form_;
 
   void Open(const QStringList& arguments = {}) {
@@ -61,10 +60,7 @@ class TMainFormTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    quelvar::test::UseSettingsIn(dir_->path());
-  }
+  void init() { dir_ = std::make_unique<quelvar::test::TScratchDir>(); }
   void cleanup() { form_.reset(); }
 
   void opensIdleWithTheFocusInTheBox() {

@@ -1,6 +1,5 @@
 // The main window's outer top-left corner through the per-user settings.
 #include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "mainform/MainForm.h"
@@ -31,13 +30,10 @@ QPoint Unplaced() {
 class TWindowPositionTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<quelvar::test::TScratchDir> dir_;
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    quelvar::test::UseSettingsIn(dir_->path());
-  }
+  void init() { dir_ = std::make_unique<quelvar::test::TScratchDir>(); }
 
   void positionSurvivesARestart_data() {
     QTest::addColumn<QPoint>("corner");
