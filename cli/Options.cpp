@@ -1,6 +1,9 @@
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 
 #include "convert/OutputName.h"
 
@@ -8,27 +11,79 @@ namespace quelvar::cli {
 
 namespace {
 
-// Handles one option that takes a value; returns false when it was not one.
-bool TakeValueOption(const std::vector<std::string>& args, std::size_t& i, TParseResult& result) {
-  const std::string& arg = args[i];
-  std::optional<std::string>* slot = nullptr;
-  if (arg == "-o" || arg == "--output") slot = &result.Options.OutputFile;
-  if (arg == "-d" || arg == "--directory") slot = &result.Options.OutputDir;
-  if (!slot) return false;
-  if (i + 1 >= args.size()) {
-    result.Error = "option " + arg + " needs a value";
+struct TValueOption {
+  char Short;
+  std::string_view Long;
+  std::optional<std::string> TOptions::*Slot;
+};
+constexpr TValueOption kValueOptions[] = {
+    {'o', "--output", &TOptions::OutputFile},
+    {'d', "--directory", &TOptions::OutputDir},
+};
+
+struct TFlag {
+  char Short;
+  std::string_view Long;
+  bool TOptions::*Slot;
+};
+constexpr TFlag kFlags[] = {
+    {'h', "--help", &TOptions::Help},
+    {'V', "--version", &TOptions::Version},
+    {'n', "--no-clobber", &TOptions::NoClobber},
+    {'q', "--quiet", &TOptions::Quiet},
+};
+
+// Stores the value written after the option, or else the next argument.
+void TakeValue(const TValueOption& option, const std::string& name,
+               std::optional<std::string> attached, const std::vector<std::string>& args,
+               std::size_t& i, TParseResult& result) {
+  if (!attached && i + 1 < args.size()) attached = args[++i];
+  if (attached) {
+    result.Options.*option.Slot = *attached;
   } else {
-    *slot = args[++i];
+    result.Error = "option " + name + " needs a value";
   }
-  return true;
 }
 
-bool TakeFlag(const std::string& arg, TOptions& options) {
-  if (arg == "-h" || arg == "--help") return options.Help = true;
-  if (arg == "-V" || arg == "--version") return options.Version = true;
-  if (arg == "-n" || arg == "--no-clobber") return options.NoClobber = true;
-  if (arg == "-q" || arg == "--quiet") return options.Quiet = true;
-  return false;
+// "--name" or, for an option with a value, "--name=VALUE".
+void TakeLong(const std::vector<std::string>& args, std::size_t& i, TParseResult& result) {
+  const std::string& arg = args[i];
+  const std::size_t equals = arg.find('=');
+  const std::string name = arg.substr(0, equals);
+  for (const TValueOption& option : kValueOptions) {
+    if (name != option.Long) continue;
+    std::optional<std::string> attached;
+    if (equals != std::string::npos) attached = arg.substr(equals + 1);
+    return TakeValue(option, name, attached, args, i, result);
+  }
+  for (const TFlag& flag : kFlags) {
+    if (arg != flag.Long) continue;
+    result.Options.*flag.Slot = true;
+    return;
+  }
+  result.Error = "unknown option " + arg;
+}
+
+// A group of short options as in "-nq" or "-nd DIR"; a value may follow its
+// letter directly, as in "-dDIR".
+void TakeShort(const std::vector<std::string>& args, std::size_t& i, TParseResult& result) {
+  const std::string& arg = args[i];
+  for (std::size_t at = 1; at < arg.size(); ++at) {
+    const std::string name = std::string("-") + arg[at];
+    const auto isLetter = [&](const auto& option) { return option.Short == arg[at]; };
+    const auto* option = std::ranges::find_if(kValueOptions, isLetter);
+    if (option != std::end(kValueOptions)) {
+      std::optional<std::string> attached;
+      if (at + 1 < arg.size()) attached = arg.substr(at + 1);
+      return TakeValue(*option, name, attached, args, i, result);
+    }
+    const auto* flag = std::ranges::find_if(kFlags, isLetter);
+    if (flag == std::end(kFlags)) {
+      result.Error = "unknown option " + name;
+      return;
+    }
+    result.Options.*flag->Slot = true;
+  }
 }
 
 std::string CheckCombination(const TOptions& options) {
@@ -50,8 +105,10 @@ TParseResult ParseOptions(const std::vector<std::string>& args) {
       result.Options.Sources.push_back(arg);
     } else if (arg == "--") {
       onlySources = true;
-    } else if (!TakeValueOption(args, i, result) && !TakeFlag(arg, result.Options)) {
-      result.Error = "unknown option " + arg;
+    } else if (arg.starts_with("--")) {
+      TakeLong(args, i, result);
+    } else {
+      TakeShort(args, i, result);
     }
   }
   if (result.Error.empty()) result.Error = CheckCombination(result.Options);
@@ -76,8 +133,8 @@ std::string UsageText() {
          "written beside it under the same name with the extension \".htm\".\n"
          "With FILE \"-\", read standard input and write the page to standard output.\n"
          "\n"
-         "  -o, --output FILE     write the page of the one input FILE to FILE (\"-\": stdout)\n"
-         "  -d, --directory DIR   write the pages into DIR instead of beside their sources\n"
+         "  -o, --output=FILE     write the page of the one input FILE to FILE (\"-\": stdout)\n"
+         "  -d, --directory=DIR   write the pages into DIR instead of beside their sources\n"
          "  -n, --no-clobber      do not replace a page that already exists\n"
          "  -q, --quiet           no progress bar\n"
          "  -h, --help            show this help and exit\n"

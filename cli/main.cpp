@@ -1,7 +1,9 @@
 // quelvar-convert: converts each file named on the command line to its page.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -36,6 +38,15 @@ bool ConvertOne(const quelvar::cli::TOptions& options, const std::string& source
   return false;
 }
 
+// Help and version go to standard output; a write that fails must not pass as done.
+int Print(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    Complain(std::string("standard output: ") + std::strerror(errno));
+    return kExitFailed;
+  }
+  return kExitConverted;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,14 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Try 'quelvar-convert --help' for more information.\n");
     return kExitUsage;
   }
-  if (options.Help) {
-    std::fputs(UsageText().c_str(), stdout);
-    return kExitConverted;
-  }
-  if (options.Version) {
-    std::puts(kVersionText);
-    return kExitConverted;
-  }
+  if (options.Help) return Print(UsageText());
+  if (options.Version) return Print(std::string(kVersionText) + "\n");
   TConsoleHost::CatchInterrupt();
   TProgressBar bar(stderr, !options.Quiet && isatty(STDERR_FILENO));
   quelvar::TRichEdit edit;

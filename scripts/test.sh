@@ -12,3 +12,4 @@ for type in Release Asan; do
   dir="$root/build/$(echo "$type" | tr '[:upper:]' '[:lower:]')"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 done
+bash "$root/scripts/package-check.sh"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "CliRunner.h"
@@ -94,6 +97,19 @@ TEST(QuelvarConvert, HelpAndVersion) {
   const auto help = RunCli("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("Exit status:"), std::string::npos);
+}
+
+TEST(QuelvarConvert, HelpOrVersionThatCannotBeWrittenFails) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TTempDir dir;
+  for (const char* option : {"--help", "--version"}) {
+    const std::string command =
+        Quoted(QUELVAR_CONVERT_EXE) + " " + option + " >/dev/full 2>" + Quoted(dir.File("err"));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
+    EXPECT_EQ(dir.Read("err"), "quelvar-convert: standard output: No space left on device\n")
+        << option;
+  }
 }
 
 }  // namespace

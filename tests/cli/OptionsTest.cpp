@@ -28,5 +28,51 @@ TEST(PageNameFor, FollowsTheOutputOptions) {
   }
 }
 
+TEST(ParseOptions, TakesTheUsualSpellingsOfOptions) {
+  const struct {
+    std::vector<std::string> args;
+    const char* outputFile;  // nullptr: none
+    const char* outputDir;
+    bool noClobber;
+    bool quiet;
+  } cases[] = {
+      {{"--output=x.htm", "a"}, "x.htm", nullptr, false, false},
+      {{"-ox.htm", "a"}, "x.htm", nullptr, false, false},
+      {{"-o", "-n", "a"}, "-n", nullptr, false, false},
+      {{"--directory=web", "a"}, nullptr, "web", false, false},
+      {{"-nqd", "web", "a"}, nullptr, "web", true, true},
+      {{"-qdweb", "a"}, nullptr, "web", false, true},
+      {{"-qn", "a"}, nullptr, nullptr, true, true},
+  };
+  for (const auto& c : cases) {
+    const TParseResult parsed = ParseOptions(c.args);
+    const std::string first = c.args.front();
+    ASSERT_EQ(parsed.Error, "") << first;
+    EXPECT_EQ(parsed.Options.OutputFile.value_or("<none>"), c.outputFile ? c.outputFile : "<none>")
+        << first;
+    EXPECT_EQ(parsed.Options.OutputDir.value_or("<none>"), c.outputDir ? c.outputDir : "<none>")
+        << first;
+    EXPECT_EQ(parsed.Options.NoClobber, c.noClobber) << first;
+    EXPECT_EQ(parsed.Options.Quiet, c.quiet) << first;
+    EXPECT_EQ(parsed.Options.Sources, std::vector<std::string>{"a"}) << first;
+  }
+}
+
+TEST(ParseOptions, NamesTheOptionThatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"-nx", "a"}, "unknown option -x"},
+      {{"--quiet=1", "a"}, "unknown option --quiet=1"},
+      {{"--out", "a"}, "unknown option --out"},
+      {{"a", "-nd"}, "option -d needs a value"},
+      {{"a", "--directory"}, "option --directory needs a value"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseOptions(c.args).Error, c.error) << c.args.front();
+  }
+}
+
 }  // namespace
 }  // namespace quelvar::cli

@@ -9,15 +9,117 @@ namespace {
 
 constexpr std::string_view kTables =
     R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
-    R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})";
+    R"({\colortbl;\red255\green0\blue0;;\red0\green0\blue255;})";
+
+TRichDocument Read(std::string_view body) {
+  return ReadRtf(std::string(kTables) + body.data());
+}
 
 TEST(RtfAttr, FaceSizeColourAndStyleByRuns) {
-  const auto doc = ReadRtf(std::string(kTables) + R"(a\f1\fs21\cf2\b\i\ul\strike b\plain c})");
+  const auto doc = Read(R"(a\f1\fs21\cf3\b\i\ul\strike b\plain c})");
   ASSERT_EQ(doc.Text, "abc");
   EXPECT_EQ(AttrAt(doc, 0), (TTextAttr{clWindowText, "Arial", 12, 0}));
   EXPECT_EQ(AttrAt(doc, 1), (TTextAttr{clBlue, "Times New Roman", 10,
                                        fsBold | fsItalic | fsUnderline | fsStrikeOut}));
   EXPECT_EQ(AttrAt(doc, 2), (TTextAttr{clWindowText, "Arial", 12, 0}));
+}
+
+TEST(RtfAttr, GroupEndRestoresAttributes) {
+  const auto doc = Read(R"(a{\b\f1 b}c})");
+  EXPECT_EQ(AttrAt(doc, 1).Style, fsBold);
+  EXPECT_EQ(AttrAt(doc, 2), AttrAt(doc, 0));
+}
+
+struct TColorCase {
+  const char* Name;
+  const char* Body;
+  TColor Color;
+};
+void PrintTo(const TColorCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+class RtfColor : public testing::TestWithParam<TColorCase> {};
+
+TEST_P(RtfColor, Is) {
+  EXPECT_EQ(AttrAt(Read(GetParam().Body), 0).Color, GetParam().Color);
+}
+
+const TColorCase kColors[] = {
+    {"PackedBgr", R"(\cf1 x})", clRed},
+    {"Cf0IsAutomatic", R"(\cf0 x})", clWindowText},
+    {"EmptyEntryIsAutomatic", R"(\cf2 x})", clWindowText},
+    {"PastTheTableIsAutomatic", R"(\cf9 x})", clWindowText},
+};
+INSTANTIATE_TEST_SUITE_P(Colors, RtfColor, testing::ValuesIn(kColors), CaseName());
+
+struct TStyleCase {
+  const char* Name;
+  const char* Body;
+  TFontStyles Style;
+};
+void PrintTo(const TStyleCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+class RtfStyle : public testing::TestWithParam<TStyleCase> {};
+
+// The style of the last character.
+TEST_P(RtfStyle, Is) {
+  const auto doc = Read(GetParam().Body);
+  EXPECT_EQ(AttrAt(doc, doc.Text.size() - 1).Style, GetParam().Style);
+}
+
+const TStyleCase kStyles[] = {
+    {"ZeroFormsTurnOff", R"(\b\i\ul\strike a\b0\i0\ul0\strike0 x})", 0},
+    {"UlnoneEndsUnderline", R"(\ul a\ulnone x})", 0},
+    {"UnderlineVariants", R"(\uldb a\uldb0\ulwave b\ulwave0\ulthdashdd x})", fsUnderline},
+    {"DoubleStrike", R"(\striked1 x})", fsStrikeOut},
+    {"DoubleStrikeOff", R"(\striked1 a\striked0 x})", 0},
+    {"NonZeroParameterTurnsOn", R"(\b2 x})", fsBold},
+    {"UlcIsAColourNotUnderline", R"(\ulc1 x})", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Styles, RtfStyle, testing::ValuesIn(kStyles), CaseName());
+
+struct TFaceCase {
+  const char* Name;
+  std::string_view Rtf;
+  std::string_view Face;
+  int Size;
+};
+void PrintTo(const TFaceCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+class RtfFace : public testing::TestWithParam<TFaceCase> {};
+
+// Face and size of the last character (or of an empty document).
+TEST_P(RtfFace, Is) {
+  const auto doc = ReadRtf(GetParam().Rtf);
+  const auto& attr = AttrAt(doc, doc.Text.empty() ? 0 : doc.Text.size() - 1);
+  EXPECT_EQ(attr.Name, GetParam().Face);
+  EXPECT_EQ(attr.Size, GetParam().Size);
+}
+
+const TFaceCase kFaces[] = {
+    {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", "B", 12},
+    {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", "B", 12},
+    {"NoFontTable", R"({\rtf1 x})", "MS Sans Serif", 12},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", "MS Sans Serif", 10},
+    {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", "A", 12},
+    {"MacStyleTableWithoutGroups", R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
+     "Courier", 12},
+    {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", "Arial", 12},
+    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", "\x8Akoda", 12},
+    {"NameLimitedTo31", R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
+     "abcdefghijklmnopqrstuvwxyz01234", 12},
+    {"EmptyDocumentReportsEndState", R"({\rtf1{\fonttbl{\f0 A;}{\f1 Arial;}}\f1\fs24})", "Arial",
+     12},
+};
+INSTANTIATE_TEST_SUITE_P(Faces, RtfFace, testing::ValuesIn(kFaces), CaseName());
+
+TEST(RtfAttr, ParagraphEndCarriesPrecedingCharacter) {
+  const auto doc = Read(R"(a\b\par\i\par\b0 c})");
+  ASSERT_EQ(doc.Text, "a\r\n\r\nc");
+  EXPECT_EQ(AttrAt(doc, 1).Style, 0);                  // after "a", before \b
+  EXPECT_EQ(AttrAt(doc, 3).Style, fsBold | fsItalic);  // empty paragraph: at its \par
 }
 
 TEST(RtfAttr, ParagraphFormatAppliesToWholeParagraph) {
@@ -26,6 +128,11 @@ TEST(RtfAttr, ParagraphFormatAppliesToWholeParagraph) {
   EXPECT_EQ(FormatAt(doc, 0).Alignment, taCenter);
   EXPECT_EQ(FormatAt(doc, 4).Alignment, taRightJustify);
   EXPECT_EQ(FormatAt(doc, 7).Alignment, taJustify);
+}
+
+TEST(RtfAttr, PardResetsAlignment) {
+  const auto doc = ReadRtf(R"({\rtf1\qc a\par\pard b})");
+  EXPECT_EQ(FormatAt(doc, 3).Alignment, taLeftJustify);
 }
 
 }  // namespace
