@@ -28,16 +28,25 @@ class TMainForm::THost : public TConvertHost {
     // The bar counts in int; a longer text moves it in coarser steps.
     divisor_ = max / INT_MAX + 1;
     form_.ConvertBar->setMaximum(int(max / divisor_));
+    step_ = max / kVisibleSteps;
+    shown_ = 0;
   }
   void SetProgressPosition(std::size_t position) override {
+    // Moves smaller than the bar can show cost a style query each.
+    if (position != 0 && position < shown_ + step_) return;
+    shown_ = position;
     form_.ConvertBar->setValue(int(position / divisor_));
   }
   void ProcessMessages() override { TApplication::ProcessMessages(); }
   bool Canceled() override { return form_.Canceled; }
 
  private:
+  static constexpr std::size_t kVisibleSteps = 1000;
+
   TMainForm& form_;
   std::size_t divisor_ = 1;
+  std::size_t step_ = 0;
+  std::size_t shown_ = 0;
 };
 
 // Marks the run and, when the window was closed during it, closes the
