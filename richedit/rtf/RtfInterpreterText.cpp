@@ -89,6 +89,7 @@ void TInterpreter::EmitChar(char32_t c) {
 }
 
 void TInterpreter::RouteChar(char32_t c) {
+  if (c == 0) return;  // NUL is no text, however it is written
   switch (Destination()) {
     case TWordId::Body:
       if (State().Char.Hidden) return;
