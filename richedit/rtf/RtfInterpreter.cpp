@@ -116,7 +116,7 @@ void TInterpreter::OnWord(const TToken& token) {
     case TWordKind::Flag:
       return OnFlag(word->Id, word->Default);
     case TWordKind::Toggle:
-      return OnToggle(word->Id, !token.HasParam || token.Param != 0);
+      return OnToggle(word->Id, word->Default, !token.HasParam || token.Param != 0);
     case TWordKind::Value:
       return OnValue(word->Id, value);
     case TWordKind::Symbol:
@@ -185,27 +185,14 @@ void TInterpreter::OnFlag(TWordId id, int value) {
   }
 }
 
-void TInterpreter::OnToggle(TWordId id, bool on) {
+void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
   TCharState& ch = State().Char;
-  TFontStyles bit = 0;
-  switch (id) {
-    case TWordId::Bold:
-      bit = fsBold;
-      break;
-    case TWordId::Italic:
-      bit = fsItalic;
-      break;
-    case TWordId::Underline:
-      bit = fsUnderline;
-      break;
-    case TWordId::StrikeOut:
-      bit = fsStrikeOut;
-      break;
-    default:
-      ch.Hidden = on;
-      return;
+  if (id == TWordId::Hidden) {
+    ch.Hidden = on;
+    return;
   }
-  ch.Style = on ? ch.Style | bit : ch.Style & static_cast<TFontStyles>(~bit);
+  const auto style = static_cast<TFontStyles>(bit);
+  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
   CharChanged();
 }
 

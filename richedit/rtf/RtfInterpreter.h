@@ -39,7 +39,7 @@ class TInterpreter {
   void OnWord(const TToken& token);
   void OnDestination(TWordId id);
   void OnFlag(TWordId id, int value);
-  void OnToggle(TWordId id, bool on);
+  void OnToggle(TWordId id, int bit, bool on);
   void OnValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
   void OnSymbol(TWordId id, int value);

@@ -30,18 +30,11 @@ TEST(RtfAttr, GroupEndRestoresAttributes) {
   EXPECT_EQ(AttrAt(doc, 2), AttrAt(doc, 0));
 }
 
-struct TColorCase {
-  const char* Name;
-  const char* Body;
-  TColor Color;
-};
-void PrintTo(const TColorCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TColorCase = TRow<TColor>;
 class RtfColor : public testing::TestWithParam<TColorCase> {};
 
 TEST_P(RtfColor, Is) {
-  EXPECT_EQ(AttrAt(Read(GetParam().Body), 0).Color, GetParam().Color);
+  EXPECT_EQ(AttrAt(Read(GetParam().Rtf), 0).Color, GetParam().Expected);
 }
 
 const TColorCase kColors[] = {
@@ -52,20 +45,13 @@ const TColorCase kColors[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Colors, RtfColor, testing::ValuesIn(kColors), CaseName());
 
-struct TStyleCase {
-  const char* Name;
-  const char* Body;
-  TFontStyles Style;
-};
-void PrintTo(const TStyleCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TStyleCase = TRow<TFontStyles>;
 class RtfStyle : public testing::TestWithParam<TStyleCase> {};
 
 // The style of the last character.
 TEST_P(RtfStyle, Is) {
-  const auto doc = Read(GetParam().Body);
-  EXPECT_EQ(AttrAt(doc, doc.Text.size() - 1).Style, GetParam().Style);
+  const auto doc = Read(GetParam().Rtf);
+  EXPECT_EQ(AttrAt(doc, doc.Text.size() - 1).Style, GetParam().Expected);
 }
 
 const TStyleCase kStyles[] = {
@@ -79,23 +65,19 @@ const TStyleCase kStyles[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Styles, RtfStyle, testing::ValuesIn(kStyles), CaseName());
 
-struct TFaceCase {
-  const char* Name;
-  std::string_view Rtf;
-  std::string_view Face;
+struct TFace {
+  std::string_view Name;
   int Size;
 };
-void PrintTo(const TFaceCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TFaceCase = TRow<TFace>;
 class RtfFace : public testing::TestWithParam<TFaceCase> {};
 
 // Face and size of the last character (or of an empty document).
 TEST_P(RtfFace, Is) {
   const auto doc = ReadRtf(GetParam().Rtf);
   const auto& attr = AttrAt(doc, doc.Text.empty() ? 0 : doc.Text.size() - 1);
-  EXPECT_EQ(attr.Name, GetParam().Face);
-  EXPECT_EQ(attr.Size, GetParam().Size);
+  EXPECT_EQ(attr.Name, GetParam().Expected.Name);
+  EXPECT_EQ(attr.Size, GetParam().Expected.Size);
 }
 
 const TFaceCase kFaces[] = {

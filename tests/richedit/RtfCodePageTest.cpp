@@ -7,12 +7,6 @@
 namespace quelvar::test {
 namespace {
 
-class RtfDecoding : public testing::TestWithParam<TTextCase> {};
-
-TEST_P(RtfDecoding, ReadsAs) {
-  EXPECT_EQ(RtfText(GetParam().Rtf), GetParam().Text);
-}
-
 const TTextCase kCodePages[] = {
     {"FontCharset238OverridesAnsi", R"({\rtf1\ansi{\fonttbl{\f0\fcharset238 A;}}\f0 \'e8\'9a})",
      "\xE8\x9A"},
@@ -30,7 +24,7 @@ const TTextCase kCodePages[] = {
     {"SymbolFontLettersAreGreek", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", "?"},
     {"Utf8CodePage", R"({\rtf1\ansicpg65001 \'c4\'8d})", "\xE8"},
 };
-INSTANTIATE_TEST_SUITE_P(CodePages, RtfDecoding, testing::ValuesIn(kCodePages), CaseName());
+INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
 
 const TTextCase kUnicode[] = {
     {"UnicodeWithFallback", R"({\rtf1 \u269?x})", "\xE8x"},
@@ -48,16 +42,9 @@ const TTextCase kUnicode[] = {
     {"SurrogatePairIsOneCharacter", R"({\rtf1 \u-10179?\u-8704?x})", "?x"},
     {"UnpairedSurrogateIsReplaced", R"({\rtf1 \u55357?x})", "?x"},
 };
-INSTANTIATE_TEST_SUITE_P(Unicode, RtfDecoding, testing::ValuesIn(kUnicode), CaseName());
+INSTANTIATE_TEST_SUITE_P(Unicode, RtfText, testing::ValuesIn(kUnicode), CaseName());
 
-struct TWideCase {
-  const char* Name;
-  std::string_view Rtf;
-  char32_t CodePoint;
-};
-void PrintTo(const TWideCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TWideCase = TRow<char32_t>;
 
 class RtfWide : public testing::TestWithParam<TWideCase> {};
 
@@ -65,7 +52,7 @@ class RtfWide : public testing::TestWithParam<TWideCase> {};
 TEST_P(RtfWide, KeepsCodePoint) {
   const auto doc = ReadRtf(GetParam().Rtf);
   ASSERT_EQ(doc.Wide.size(), 1u);
-  EXPECT_EQ(doc.Wide[0].CodePoint, GetParam().CodePoint);
+  EXPECT_EQ(doc.Wide[0].CodePoint, GetParam().Expected);
   EXPECT_EQ(doc.Text[doc.Wide[0].Pos], '?');
 }
 

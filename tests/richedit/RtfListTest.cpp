@@ -16,22 +16,18 @@ constexpr std::string_view kListTables =
     R"({\listoverride\listid20\listoverridecount0\ls2})"
     R"({\listoverride\listid99\levelnfc23\ls3}})";
 
-struct TListCase {
-  const char* Name;
-  std::string_view Body;
+struct TListRead {
   std::string_view Text;
   TNumbering Numbering;
 };
-void PrintTo(const TListCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TListCase = TRow<TListRead>;
 class RtfList : public testing::TestWithParam<TListCase> {};
 
 // The text, and the numbering of its first paragraph.
 TEST_P(RtfList, Reads) {
-  const auto doc = ReadRtf(std::string(kListTables) + std::string(GetParam().Body));
-  EXPECT_EQ(doc.Text, GetParam().Text);
-  EXPECT_EQ(FormatAt(doc, 0).Numbering, GetParam().Numbering);
+  const auto doc = ReadRtf(std::string(kListTables) + GetParam().Rtf);
+  EXPECT_EQ(doc.Text, GetParam().Expected.Text);
+  EXPECT_EQ(FormatAt(doc, 0).Numbering, GetParam().Expected.Numbering);
 }
 
 const TListCase kLists[] = {

@@ -16,22 +16,7 @@ std::string Repeat(std::string_view part, std::size_t times) {
   return out;
 }
 
-struct TOwnedCase {
-  const char* Name;
-  std::string Rtf;
-  std::string_view Text;
-};
-void PrintTo(const TOwnedCase& c, std::ostream* os) {
-  *os << c.Name;
-}
-
-class RtfBroken : public testing::TestWithParam<TOwnedCase> {};
-
-TEST_P(RtfBroken, ReadsWhatItCan) {
-  EXPECT_EQ(RtfText(GetParam().Rtf), GetParam().Text);
-}
-
-const TOwnedCase kBroken[] = {
+const TTextCase kBroken[] = {
     {"MissingClosingBraces", R"({\rtf1 abc{\b def)", "abcdef"},
     {"ExtraClosingBraces", R"({\rtf1 a}}})", "a"},
     {"TruncatedInHexEscape", R"({\rtf1 ab\'e)", "ab"},
@@ -56,7 +41,7 @@ const TOwnedCase kBroken[] = {
      "abc"},
     {"UnclosedNesting", "{\\rtf1 a" + Repeat("{\\b ", 900) + "b", "ab"},
 };
-INSTANTIATE_TEST_SUITE_P(Broken, RtfBroken, testing::ValuesIn(kBroken), CaseName());
+INSTANTIATE_TEST_SUITE_P(Broken, RtfText, testing::ValuesIn(kBroken), CaseName());
 
 TEST(RtfRandom, RandomBytesAfterHeaderGiveADocument) {
   std::mt19937 random(20260101);

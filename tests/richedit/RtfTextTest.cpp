@@ -6,10 +6,8 @@
 namespace quelvar::test {
 namespace {
 
-class RtfText : public testing::TestWithParam<TTextCase> {};
-
 TEST_P(RtfText, ReadsAs) {
-  EXPECT_EQ(test::RtfText(GetParam().Rtf), GetParam().Text);
+  EXPECT_EQ(TextOf(GetParam().Rtf), GetParam().Expected);
 }
 
 const TTextCase kBasics[] = {
