@@ -48,6 +48,7 @@ class TInterpreter {
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
+  char32_t SymbolMeaning(char32_t unit);
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
   void EmitBodyAscii(std::string_view bytes);

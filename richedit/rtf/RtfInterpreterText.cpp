@@ -63,8 +63,16 @@ void TInterpreter::OnByte(unsigned char byte) {
   if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
 }
 
+// Symbol-font characters written as U+F0xx, as Word does, by their meaning.
+char32_t TInterpreter::SymbolMeaning(char32_t unit) {
+  if (unit < 0xF000 || unit > 0xF0FF) return unit;
+  SelectCodePage();
+  if (decoder_.CodePage() != codepages::kSymbolCodePage) return unit;
+  return codepages::SingleByteToUnicode(codepages::kSymbolCodePage)[unit - 0xF000];
+}
+
 void TInterpreter::OnUtf16(std::int32_t value) {
-  const auto unit = static_cast<char32_t>(static_cast<std::uint16_t>(value));
+  const char32_t unit = SymbolMeaning(static_cast<std::uint16_t>(value));
   if (IsHighSurrogate(unit)) {
     FlushSurrogate();
     pendingHigh_ = unit;

@@ -22,6 +22,8 @@ const TTextCase kCodePages[] = {
      "\xE8"},
     {"SymbolFontBullet", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \'b7})", "\x95"},
     {"SymbolFontLettersAreGreek", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", "?"},
+    {"SymbolFontPrivateUseIsMapped", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \u-3913?})",
+     "\x95"},
     {"Utf8CodePage", R"({\rtf1\ansicpg65001 \'c4\'8d})", "\xE8"},
 };
 INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
@@ -64,6 +66,7 @@ const TWideCase kWide[] = {
     {"GbkPair", R"({\rtf1{\fonttbl{\f0\fcharset134 A;}}\f0 \'d6\'d0})", 0x4E2D},
     {"KoreanPair", R"({\rtf1{\fonttbl{\f0\fcharset129 A;}}\f0 \'b0\'a1})", 0xAC00},
     {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", 0x4E2D},
+    {"PrivateUseOutsideSymbolFontKept", R"({\rtf1 \u-3913?})", 0xF0B7},
     {"SymbolFontAlpha", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", 0x3B1},
     {"EmojiFromSurrogates", R"({\rtf1 \u55357?\u56832?})", 0x1F600},
     {"SurrogatesAcrossUcChange", R"({\rtf1\uc0 \u55357\uc1 \u56832\'3f})", 0x1F600},

@@ -58,6 +58,8 @@ const TTextCase kDestinations[] = {
     {"AnnotationParts", R"({\rtf1 a{\*\atnid X}{\*\atnauthor Y}b})", "ab"},
     {"DocumentTables",
      R"({\rtf1{\*\xmlnstbl x}{\*\rsidtbl \rsid1}{\*\generator Word;}{\*\themedata 50}x})", "x"},
+    {"FontTableExtrasAreNotNames",
+     R"({\rtf1{\fonttbl{\f0 A{\falt B}{\fontemb{\fontfile x}};}}{\f0 x}})", "x"},
     {"OldReaderAlternatives", R"({\rtf1 a{\nonshppict{\pict 00}}{\nonesttables b}c})", "ac"},
 };
 INSTANTIATE_TEST_SUITE_P(Destinations, RtfText, testing::ValuesIn(kDestinations), CaseName());
@@ -67,6 +69,9 @@ const TTextCase kTables[] = {
     {"EmptyCellsKeepTheirPlace", R"({\rtf1 a\cell\cell c\cell\row})", "a\t\tc"},
     {"RowsFollowEachOther", R"({\rtf1 a\cell b\cell\row c\cell d\cell\row})", "a\tb\r\nc\td"},
     {"NestedCellsAndRows", R"({\rtf1 x\nestcell y\nestcell\nestrow z\cell\row})", "x\ty\r\nz"},
+    {"WordNestedRowInStarredProperties",
+     R"({\rtf1 x\nestcell y\nestcell{\*\nesttableprops\trowd\nestrow}{\nonesttables\par}z\cell\row})",
+     "x\ty\r\nz"},
     {"ParagraphsInsideACell", R"({\rtf1 a\par b\cell c\cell\row})", "a\r\nb\tc"},
 };
 INSTANTIATE_TEST_SUITE_P(Tables, RtfText, testing::ValuesIn(kTables), CaseName());
