@@ -60,6 +60,8 @@ class TInterpreter {
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
   TTextAttr CurrentAttr() const;
+  // CurrentAttr, worked out again only after a change.
+  const TTextAttr& Attr();
   TParaFormat CurrentFormat() const;
   void CharChanged() { attrDirty_ = true; }
   void CaptureEnd();
@@ -73,6 +75,8 @@ class TInterpreter {
   int defaultFont_ = 0;
   int documentCodePage_ = 1252;
   bool attrDirty_ = true;
+  bool attrSent_ = false;  // the sink has attr_
+  TTextAttr attr_;
   TTextAttr endAttr_;
   TParaFormat endFormat_;
 

@@ -105,7 +105,7 @@ void TInterpreter::RouteChar(char32_t c) {
       sink_.CodePoint(c);
       return;
     case TWordId::NumberText:
-      sink_.AddNumberText(CurrentAttr(), c);
+      sink_.AddNumberText(Attr(), c);
       return;
     case TWordId::FontTable:
       fonts_.AddNameChar(c);
@@ -122,9 +122,19 @@ void TInterpreter::RouteChar(char32_t c) {
 // attributes in force.
 void TInterpreter::PrepareBody() {
   if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
-  if (!attrDirty_) return;
-  attrDirty_ = false;
-  sink_.SetAttr(CurrentAttr());
+  const TTextAttr& attr = Attr();
+  if (attrSent_) return;
+  attrSent_ = true;
+  sink_.SetAttr(attr);
+}
+
+const TTextAttr& TInterpreter::Attr() {
+  if (attrDirty_) {
+    attrDirty_ = false;
+    attrSent_ = false;
+    attr_ = CurrentAttr();
+  }
+  return attr_;
 }
 
 void TInterpreter::EndParagraph(bool endsRow) {
