@@ -74,6 +74,7 @@ bool TInterpreter::SkipsFallback(const TToken& token) {
 
 void TInterpreter::OnGroupStart() {
   fallbackLeft_ = 0;
+  ignorableNext_ = false;
   if (overflowDepth_ || stack_.size() > kMaxGroupDepth) {
     ++overflowDepth_;
     return;
@@ -83,6 +84,7 @@ void TInterpreter::OnGroupStart() {
 
 bool TInterpreter::OnGroupEnd() {
   fallbackLeft_ = 0;
+  ignorableNext_ = false;
   if (overflowDepth_) {
     --overflowDepth_;
     return true;

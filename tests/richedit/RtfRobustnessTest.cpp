@@ -4,10 +4,13 @@
 #include <random>
 
 #include "RtfTestSupport.h"
+#include "richedit/rtf/RtfInterpreter.h"
 #include "richedit/rtf/RtfReader.h"
 
 namespace quelvar::test {
 namespace {
+
+using rtf::kMaxGroupDepth;
 
 std::string Repeat(std::string_view part, std::size_t times) {
   std::string out;
@@ -37,8 +40,11 @@ const TTextCase kBroken[] = {
     {"NulBytesAreNotText", std::string("{\\rtf1 a\0b\0}", 12), "ab"},
     {"DeepNestingReadsPast", "{\\rtf1 a" + Repeat("{", 1000000) + "b" + Repeat("}", 1000000) + "c}",
      "ac"},
-    {"NestingAtTheLimitIsRead", "{\\rtf1 a" + Repeat("{", 998) + "b" + Repeat("}", 998) + "c}",
+    {"NestingAtTheLimitIsRead",
+     "{\\rtf1 a" + Repeat("{", kMaxGroupDepth - 1) + "b" + Repeat("}", kMaxGroupDepth - 1) + "c}",
      "abc"},
+    {"NestingPastTheLimitIsReadPast",
+     "{\\rtf1 a" + Repeat("{", kMaxGroupDepth) + "b" + Repeat("}", kMaxGroupDepth) + "c}", "ac"},
     {"UnclosedNesting", "{\\rtf1 a" + Repeat("{\\b ", 900) + "b", "ab"},
 };
 INSTANTIATE_TEST_SUITE_P(Broken, RtfText, testing::ValuesIn(kBroken), CaseName());
