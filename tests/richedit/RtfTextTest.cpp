@@ -45,7 +45,7 @@ const TTextCase kDestinations[] = {
      "x"},
     {"StyleSheetAndInfo", R"({\rtf1{\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}x})", "x"},
     {"UnknownStarredDestination", R"({\rtf1 a{\*\unknownthing b{c}}d})", "ad"},
-    {"LoneStarMarksNothingAfterIt", R"({\rtf1 a{\*}{\fldrslt b}c})", "abc"},
+    {"LoneStarMarksNothingAfterIt", R"({\rtf1 a{\*}{\b b}c})", "abc"},
     {"StarredKnownDestinationIsRead", R"({\rtf1 a{\*\fldrslt b}c})", "abc"},
     {"FieldKeepsItsResultOnly",
      R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x.cz"}{\fldrslt link}} now})",
