@@ -37,6 +37,7 @@ class TInterpreter {
   void OnGroupStart();
   bool OnGroupEnd();
   void OnWord(const TToken& token);
+  // RtfInterpreterWords.cpp: the control words by kind.
   void OnDestination(TWordId id);
   void OnFlag(TWordId id, int value);
   void OnToggle(TWordId id, int bit, bool on);

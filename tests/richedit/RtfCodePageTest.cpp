@@ -25,6 +25,9 @@ const TTextCase kCodePages[] = {
     {"SymbolFontPrivateUseIsMapped", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \u-3913?})",
      "\x95"},
     {"Utf8CodePage", R"({\rtf1\ansicpg65001 \'c4\'8d})", "\xE8"},
+    {"Utf8CutSequenceDropped", R"({\rtf1\ansicpg65001 \'c4x})", "x"},
+    {"LeadByteBeforeControlWordDropped", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\par x})",
+     "\r\nx"},
 };
 INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
 
