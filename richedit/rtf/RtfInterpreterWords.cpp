@@ -6,30 +6,33 @@
 
 namespace quelvar::rtf {
 
+// A list part or number text outside its place is skipped.
 void TInterpreter::OnDestination(TWordId id) {
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
+  const auto enter = [&](bool inPlace) {
+    dest = inPlace ? id : TWordId::Skip;
+    return inPlace;
+  };
   switch (id) {
     case TWordId::Keep:
       return;
     case TWordId::List:
-      if (outer == TWordId::ListTable) lists_.BeginList();
-      dest = outer == TWordId::ListTable ? id : TWordId::Skip;
+      if (enter(outer == TWordId::ListTable)) lists_.BeginList();
       return;
     case TWordId::ListOverride:
-      if (outer == TWordId::ListOverrideTable) lists_.BeginOverride();
-      dest = outer == TWordId::ListOverrideTable ? id : TWordId::Skip;
+      if (enter(outer == TWordId::ListOverrideTable)) lists_.BeginOverride();
       return;
     case TWordId::ListLevel:
-      if (outer == TWordId::List || outer == TWordId::ListOverride) {
+      if (enter(outer == TWordId::List || outer == TWordId::ListOverride)) {
         lists_.BeginLevel(outer == TWordId::ListOverride);
       }
-      dest = outer == TWordId::List || outer == TWordId::ListOverride ? id : TWordId::Skip;
       return;
     case TWordId::ParaNumbering:
+      if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
+      return;
     case TWordId::NumberText:
-      pnOwner_ = stack_.size() - 2;
-      dest = outer == TWordId::Body ? id : TWordId::Skip;
+      enter(outer == TWordId::Body);
       return;
     default:
       dest = id;
