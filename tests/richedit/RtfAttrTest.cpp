@@ -81,19 +81,22 @@ TEST_P(RtfFace, Is) {
 }
 
 const TFaceCase kFaces[] = {
-    {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", "B", 12},
-    {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", "B", 12},
-    {"NoFontTable", R"({\rtf1 x})", "MS Sans Serif", 12},
-    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", "MS Sans Serif", 10},
-    {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", "A", 12},
-    {"MacStyleTableWithoutGroups", R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
-     "Courier", 12},
-    {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", "Arial", 12},
-    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", "\x8Akoda", 12},
-    {"NameLimitedTo31", R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
-     "abcdefghijklmnopqrstuvwxyz01234", 12},
-    {"EmptyDocumentReportsEndState", R"({\rtf1{\fonttbl{\f0 A;}{\f1 Arial;}}\f1\fs24})", "Arial",
-     12},
+    {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
+    {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
+    {"NoFontTable", R"({\rtf1 x})", {"MS Sans Serif", 12}},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"MS Sans Serif", 10}},
+    {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", {"A", 12}},
+    {"MacStyleTableWithoutGroups",
+     R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
+     {"Courier", 12}},
+    {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", {"Arial", 12}},
+    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", {"\x8Akoda", 12}},
+    {"NameLimitedTo31",
+     R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
+     {"abcdefghijklmnopqrstuvwxyz01234", 12}},
+    {"EmptyDocumentReportsEndState",
+     R"({\rtf1{\fonttbl{\f0 A;}{\f1 Arial;}}\f1\fs24})",
+     {"Arial", 12}},
 };
 INSTANTIATE_TEST_SUITE_P(Faces, RtfFace, testing::ValuesIn(kFaces), CaseName());
 
