@@ -25,6 +25,8 @@ class TByteDecoder {
   bool PassesAscii() const { return passesAscii_ && need_ == 0; }
   // The character that byte completes, or kIncomplete.
   char32_t Feed(unsigned char byte);
+  // Drops a character begun and not completed.
+  void Reset() { need_ = 0; }
 
  private:
   char32_t FeedUtf8(unsigned char byte);

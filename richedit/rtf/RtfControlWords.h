@@ -11,7 +11,7 @@ namespace quelvar::rtf {
 enum class TWordKind : std::uint8_t {
   Destination,  // the group holds that destination
   Flag,         // acts without a parameter; Default is its value
-  Toggle,       // on with no parameter or a non-zero one, off with 0
+  Toggle,       // on with no parameter or a non-zero one, off with 0; Default is its style bit
   Value,        // takes the parameter, Default when there is none
   Symbol,       // stands for a character; Default is its code point
 };
@@ -39,10 +39,7 @@ enum class TWordId : std::uint8_t {
   DocCodePage,  // \ansi, \mac, \pc, \pca
   BulletLevel,  // \pnlvlblt
   // Toggles
-  Bold,
-  Italic,
-  Underline,
-  StrikeOut,
+  Style,
   Hidden,
   // Values
   Font,

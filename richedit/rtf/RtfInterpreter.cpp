@@ -24,7 +24,7 @@ TRichDocument TInterpreter::Read(std::string_view bytes) {
   }
   if (open) CaptureEnd();
   FlushSurrogate();
-  if (sink_.HasNumberText()) sink_.FlushNumberText(endFormat_.Numbering == NumberingBullet);
+  sink_.FlushNumberText(endFormat_.Numbering == NumberingBullet);
   sink_.SetAttr(endAttr_);
   return sink_.Finish(endFormat_);
 }
@@ -44,6 +44,7 @@ bool TInterpreter::OnToken(const TToken& token) {
   switch (token.Kind) {
     case TTokenKind::Word:
     case TTokenKind::Symbol:
+      decoder_.Reset();  // the bytes of one character never straddle a control word
       OnWord(token);
       break;
     case TTokenKind::HexByte:
@@ -74,6 +75,7 @@ bool TInterpreter::SkipsFallback(const TToken& token) {
 
 void TInterpreter::OnGroupStart() {
   fallbackLeft_ = 0;
+  ignorableNext_ = false;
   if (overflowDepth_ || stack_.size() > kMaxGroupDepth) {
     ++overflowDepth_;
     return;
@@ -83,6 +85,7 @@ void TInterpreter::OnGroupStart() {
 
 bool TInterpreter::OnGroupEnd() {
   fallbackLeft_ = 0;
+  ignorableNext_ = false;
   if (overflowDepth_) {
     --overflowDepth_;
     return true;
@@ -116,196 +119,11 @@ void TInterpreter::OnWord(const TToken& token) {
     case TWordKind::Flag:
       return OnFlag(word->Id, word->Default);
     case TWordKind::Toggle:
-      return OnToggle(word->Id, !token.HasParam || token.Param != 0);
+      return OnToggle(word->Id, word->Default, !token.HasParam || token.Param != 0);
     case TWordKind::Value:
       return OnValue(word->Id, value);
     case TWordKind::Symbol:
       return OnSymbol(word->Id, word->Default);
-  }
-}
-
-void TInterpreter::OnDestination(TWordId id) {
-  const TWordId outer = Destination();
-  TWordId& dest = State().Destination;
-  switch (id) {
-    case TWordId::Keep:
-      return;
-    case TWordId::List:
-      if (outer == TWordId::ListTable) lists_.BeginList();
-      dest = outer == TWordId::ListTable ? id : TWordId::Skip;
-      return;
-    case TWordId::ListOverride:
-      if (outer == TWordId::ListOverrideTable) lists_.BeginOverride();
-      dest = outer == TWordId::ListOverrideTable ? id : TWordId::Skip;
-      return;
-    case TWordId::ListLevel:
-      if (outer == TWordId::List || outer == TWordId::ListOverride) {
-        lists_.BeginLevel(outer == TWordId::ListOverride);
-      }
-      dest = outer == TWordId::List || outer == TWordId::ListOverride ? id : TWordId::Skip;
-      return;
-    case TWordId::ParaNumbering:
-    case TWordId::NumberText:
-      pnOwner_ = stack_.size() - 2;
-      dest = outer == TWordId::Body ? id : TWordId::Skip;
-      return;
-    default:
-      dest = id;
-  }
-}
-
-void TInterpreter::OnFlag(TWordId id, int value) {
-  TGroupState& state = State();
-  switch (id) {
-    case TWordId::Ignorable:
-      ignorableNext_ = true;
-      break;
-    case TWordId::Pard:
-      state.Para = {};
-      break;
-    case TWordId::Plain:
-      state.Char = {};
-      CharChanged();
-      break;
-    case TWordId::Alignment:
-      state.Para.Alignment = static_cast<TAlignment>(value);
-      break;
-    case TWordId::UnderlineNone:
-      state.Char.Style &= static_cast<TFontStyles>(~fsUnderline);
-      CharChanged();
-      break;
-    case TWordId::DocCodePage:
-      documentCodePage_ = value;
-      break;
-    case TWordId::BulletLevel:
-      if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
-      break;
-    default:
-      break;
-  }
-}
-
-void TInterpreter::OnToggle(TWordId id, bool on) {
-  TCharState& ch = State().Char;
-  TFontStyles bit = 0;
-  switch (id) {
-    case TWordId::Bold:
-      bit = fsBold;
-      break;
-    case TWordId::Italic:
-      bit = fsItalic;
-      break;
-    case TWordId::Underline:
-      bit = fsUnderline;
-      break;
-    case TWordId::StrikeOut:
-      bit = fsStrikeOut;
-      break;
-    default:
-      ch.Hidden = on;
-      return;
-  }
-  ch.Style = on ? ch.Style | bit : ch.Style & static_cast<TFontStyles>(~bit);
-  CharChanged();
-}
-
-void TInterpreter::OnValue(TWordId id, int value) {
-  TGroupState& state = State();
-  switch (id) {
-    case TWordId::Font:
-      if (state.Destination == TWordId::FontTable) {
-        fonts_.Begin(value);
-      } else if (fonts_.Find(value) >= 0) {
-        state.Char.Font = fonts_.Find(value);
-        CharChanged();
-      }
-      break;
-    case TWordId::DefaultFont:
-      defaultFont_ = value;
-      CharChanged();
-      break;
-    case TWordId::FontSize:
-      if (value > 0) state.Char.HalfPoints = value;
-      CharChanged();
-      break;
-    case TWordId::Color:
-      state.Char.Color = value;
-      CharChanged();
-      break;
-    case TWordId::AnsiCodePage:
-      if (codepages::TByteDecoder::Supports(value)) documentCodePage_ = value;
-      break;
-    case TWordId::Unicode:
-      OnUtf16(value);
-      fallbackLeft_ = state.UnicodeSkip;
-      break;
-    case TWordId::UnicodeSkip:
-      state.UnicodeSkip = std::clamp(value, 0, kMaxUnicodeSkip);
-      break;
-    default:
-      OnTableValue(id, value);
-  }
-}
-
-// Values that describe a paragraph's list or fill the document's tables.
-void TInterpreter::OnTableValue(TWordId id, int value) {
-  TGroupState& state = State();
-  const TWordId dest = state.Destination;
-  switch (id) {
-    case TWordId::ListNumber:
-      if (dest == TWordId::ListOverride) lists_.SetOverrideNumber(value);
-      state.Para.List = value;
-      break;
-    case TWordId::ListLevelNumber:
-      state.Para.Level = value;
-      break;
-    case TWordId::ListId:
-      if (dest == TWordId::List || dest == TWordId::ListOverride) {
-        lists_.SetListId(dest == TWordId::ListOverride, value);
-      }
-      break;
-    case TWordId::LevelFormat:
-      if (dest == TWordId::ListLevel || dest == TWordId::ListOverride) {
-        lists_.SetLevelFormat(dest == TWordId::ListLevel, value);
-      }
-      break;
-    case TWordId::FontCharset:
-      if (dest == TWordId::FontTable) fonts_.SetCharset(value);
-      break;
-    case TWordId::FontCodePage:
-      if (dest == TWordId::FontTable && codepages::TByteDecoder::Supports(value)) {
-        fonts_.SetCodePage(value);
-      }
-      break;
-    case TWordId::Red:
-    case TWordId::Green:
-    case TWordId::Blue:
-      if (dest == TWordId::ColorTable) {
-        colors_.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void TInterpreter::OnSymbol(TWordId id, int value) {
-  switch (id) {
-    case TWordId::Char:
-      EmitChar(static_cast<char32_t>(value));
-      break;
-    case TWordId::ParagraphEnd:
-    case TWordId::RowEnd:
-      if (Destination() == TWordId::Body) EndParagraph(id == TWordId::RowEnd);
-      break;
-    case TWordId::CellEnd:
-      if (Destination() == TWordId::Body) {
-        PrepareBody();
-        sink_.EndCell();
-      }
-      break;
-    default:
-      break;
   }
 }
 

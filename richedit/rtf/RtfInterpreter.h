@@ -37,9 +37,10 @@ class TInterpreter {
   void OnGroupStart();
   bool OnGroupEnd();
   void OnWord(const TToken& token);
+  // RtfInterpreterWords.cpp: the control words by kind.
   void OnDestination(TWordId id);
   void OnFlag(TWordId id, int value);
-  void OnToggle(TWordId id, bool on);
+  void OnToggle(TWordId id, int bit, bool on);
   void OnValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
   void OnSymbol(TWordId id, int value);
@@ -48,6 +49,7 @@ class TInterpreter {
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
+  char32_t SymbolMeaning(char32_t unit);
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
   void EmitBodyAscii(std::string_view bytes);
@@ -59,6 +61,8 @@ class TInterpreter {
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
   TTextAttr CurrentAttr() const;
+  // CurrentAttr, worked out again only after a change.
+  const TTextAttr& Attr();
   TParaFormat CurrentFormat() const;
   void CharChanged() { attrDirty_ = true; }
   void CaptureEnd();
@@ -72,6 +76,8 @@ class TInterpreter {
   int defaultFont_ = 0;
   int documentCodePage_ = 1252;
   bool attrDirty_ = true;
+  bool attrSent_ = false;  // the sink has attr_
+  TTextAttr attr_;
   TTextAttr endAttr_;
   TParaFormat endFormat_;
 

@@ -63,8 +63,16 @@ void TInterpreter::OnByte(unsigned char byte) {
   if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
 }
 
+// Symbol-font characters written as U+F0xx, as Word does, by their meaning.
+char32_t TInterpreter::SymbolMeaning(char32_t unit) {
+  if (unit < 0xF000 || unit > 0xF0FF) return unit;
+  SelectCodePage();
+  if (decoder_.CodePage() != codepages::kSymbolCodePage) return unit;
+  return codepages::SingleByteToUnicode(codepages::kSymbolCodePage)[unit - 0xF000];
+}
+
 void TInterpreter::OnUtf16(std::int32_t value) {
-  const auto unit = static_cast<char32_t>(static_cast<std::uint16_t>(value));
+  const char32_t unit = SymbolMeaning(static_cast<std::uint16_t>(value));
   if (IsHighSurrogate(unit)) {
     FlushSurrogate();
     pendingHigh_ = unit;
@@ -89,6 +97,7 @@ void TInterpreter::EmitChar(char32_t c) {
 }
 
 void TInterpreter::RouteChar(char32_t c) {
+  if (c == 0) return;  // NUL is no text, however it is written
   switch (Destination()) {
     case TWordId::Body:
       if (State().Char.Hidden) return;
@@ -96,7 +105,7 @@ void TInterpreter::RouteChar(char32_t c) {
       sink_.CodePoint(c);
       return;
     case TWordId::NumberText:
-      sink_.AddNumberText(CurrentAttr(), c);
+      sink_.AddNumberText(Attr(), c);
       return;
     case TWordId::FontTable:
       fonts_.AddNameChar(c);
@@ -113,9 +122,19 @@ void TInterpreter::RouteChar(char32_t c) {
 // attributes in force.
 void TInterpreter::PrepareBody() {
   if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
-  if (!attrDirty_) return;
-  attrDirty_ = false;
-  sink_.SetAttr(CurrentAttr());
+  const TTextAttr& attr = Attr();
+  if (attrSent_) return;
+  attrSent_ = true;
+  sink_.SetAttr(attr);
+}
+
+const TTextAttr& TInterpreter::Attr() {
+  if (attrDirty_) {
+    attrDirty_ = false;
+    attrSent_ = false;
+    attr_ = CurrentAttr();
+  }
+  return attr_;
 }
 
 void TInterpreter::EndParagraph(bool endsRow) {

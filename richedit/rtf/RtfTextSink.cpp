@@ -19,16 +19,17 @@ void TTextSink::CodePoint(char32_t c) {
 }
 
 void TTextSink::AddNumberText(const TTextAttr& attr, char32_t c) {
-  numberText_.emplace_back(attr, c);
+  if (numberText_.empty() || !(numberText_.back().Attr == attr)) numberText_.push_back({attr, {}});
+  numberText_.back().Text += c;
 }
 
 void TTextSink::FlushNumberText(bool bulleted) {
   if (!bulleted && !numberText_.empty()) {
     const TTextAttr current = builder_.Attr();
     BeforeContent();
-    for (const auto& [attr, c] : numberText_) {
+    for (const auto& [attr, text] : numberText_) {
       builder_.SetAttr(attr);
-      builder_.AppendCodePoint(c);
+      for (const char32_t c : text) builder_.AppendCodePoint(c);
     }
     builder_.SetAttr(current);
   }

@@ -5,8 +5,8 @@
 // page writes itself. A cell end is a tab only when another cell follows.
 #pragma once
 
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "richedit/DocumentBuilder.h"
@@ -34,7 +34,12 @@ class TTextSink {
   void BeforeContent();
 
   TDocumentBuilder builder_;
-  std::vector<std::pair<TTextAttr, char32_t>> numberText_;
+  struct TNumberText {
+    TTextAttr Attr;
+    std::u32string Text;
+  };
+
+  std::vector<TNumberText> numberText_;  // runs of equal attributes
   bool cellTabPending_ = false;
 };
 

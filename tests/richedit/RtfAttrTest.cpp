@@ -30,18 +30,11 @@ TEST(RtfAttr, GroupEndRestoresAttributes) {
   EXPECT_EQ(AttrAt(doc, 2), AttrAt(doc, 0));
 }
 
-struct TColorCase {
-  const char* Name;
-  const char* Body;
-  TColor Color;
-};
-void PrintTo(const TColorCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TColorCase = TRow<TColor>;
 class RtfColor : public testing::TestWithParam<TColorCase> {};
 
 TEST_P(RtfColor, Is) {
-  EXPECT_EQ(AttrAt(Read(GetParam().Body), 0).Color, GetParam().Color);
+  EXPECT_EQ(AttrAt(Read(GetParam().Rtf), 0).Color, GetParam().Expected);
 }
 
 const TColorCase kColors[] = {
@@ -52,20 +45,13 @@ const TColorCase kColors[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Colors, RtfColor, testing::ValuesIn(kColors), CaseName());
 
-struct TStyleCase {
-  const char* Name;
-  const char* Body;
-  TFontStyles Style;
-};
-void PrintTo(const TStyleCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TStyleCase = TRow<TFontStyles>;
 class RtfStyle : public testing::TestWithParam<TStyleCase> {};
 
 // The style of the last character.
 TEST_P(RtfStyle, Is) {
-  const auto doc = Read(GetParam().Body);
-  EXPECT_EQ(AttrAt(doc, doc.Text.size() - 1).Style, GetParam().Style);
+  const auto doc = Read(GetParam().Rtf);
+  EXPECT_EQ(AttrAt(doc, doc.Text.size() - 1).Style, GetParam().Expected);
 }
 
 const TStyleCase kStyles[] = {
@@ -79,39 +65,38 @@ const TStyleCase kStyles[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Styles, RtfStyle, testing::ValuesIn(kStyles), CaseName());
 
-struct TFaceCase {
-  const char* Name;
-  std::string_view Rtf;
-  std::string_view Face;
+struct TFace {
+  std::string_view Name;
   int Size;
 };
-void PrintTo(const TFaceCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TFaceCase = TRow<TFace>;
 class RtfFace : public testing::TestWithParam<TFaceCase> {};
 
 // Face and size of the last character (or of an empty document).
 TEST_P(RtfFace, Is) {
   const auto doc = ReadRtf(GetParam().Rtf);
   const auto& attr = AttrAt(doc, doc.Text.empty() ? 0 : doc.Text.size() - 1);
-  EXPECT_EQ(attr.Name, GetParam().Face);
-  EXPECT_EQ(attr.Size, GetParam().Size);
+  EXPECT_EQ(attr.Name, GetParam().Expected.Name);
+  EXPECT_EQ(attr.Size, GetParam().Expected.Size);
 }
 
 const TFaceCase kFaces[] = {
-    {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", "B", 12},
-    {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", "B", 12},
-    {"NoFontTable", R"({\rtf1 x})", "MS Sans Serif", 12},
-    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", "MS Sans Serif", 10},
-    {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", "A", 12},
-    {"MacStyleTableWithoutGroups", R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
-     "Courier", 12},
-    {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", "Arial", 12},
-    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", "\x8Akoda", 12},
-    {"NameLimitedTo31", R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
-     "abcdefghijklmnopqrstuvwxyz01234", 12},
-    {"EmptyDocumentReportsEndState", R"({\rtf1{\fonttbl{\f0 A;}{\f1 Arial;}}\f1\fs24})", "Arial",
-     12},
+    {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
+    {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
+    {"NoFontTable", R"({\rtf1 x})", {"MS Sans Serif", 12}},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"MS Sans Serif", 10}},
+    {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", {"A", 12}},
+    {"MacStyleTableWithoutGroups",
+     R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
+     {"Courier", 12}},
+    {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", {"Arial", 12}},
+    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", {"\x8Akoda", 12}},
+    {"NameLimitedTo31",
+     R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
+     {"abcdefghijklmnopqrstuvwxyz01234", 12}},
+    {"EmptyDocumentReportsEndState",
+     R"({\rtf1{\fonttbl{\f0 A;}{\f1 Arial;}}\f1\fs24})",
+     {"Arial", 12}},
 };
 INSTANTIATE_TEST_SUITE_P(Faces, RtfFace, testing::ValuesIn(kFaces), CaseName());
 

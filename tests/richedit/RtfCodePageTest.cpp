@@ -7,12 +7,6 @@
 namespace quelvar::test {
 namespace {
 
-class RtfDecoding : public testing::TestWithParam<TTextCase> {};
-
-TEST_P(RtfDecoding, ReadsAs) {
-  EXPECT_EQ(RtfText(GetParam().Rtf), GetParam().Text);
-}
-
 const TTextCase kCodePages[] = {
     {"FontCharset238OverridesAnsi", R"({\rtf1\ansi{\fonttbl{\f0\fcharset238 A;}}\f0 \'e8\'9a})",
      "\xE8\x9A"},
@@ -28,9 +22,14 @@ const TTextCase kCodePages[] = {
      "\xE8"},
     {"SymbolFontBullet", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \'b7})", "\x95"},
     {"SymbolFontLettersAreGreek", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", "?"},
+    {"SymbolFontPrivateUseIsMapped", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \u-3913?})",
+     "\x95"},
     {"Utf8CodePage", R"({\rtf1\ansicpg65001 \'c4\'8d})", "\xE8"},
+    {"Utf8CutSequenceDropped", R"({\rtf1\ansicpg65001 \'c4x})", "x"},
+    {"LeadByteBeforeControlWordDropped", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\par x})",
+     "\r\nx"},
 };
-INSTANTIATE_TEST_SUITE_P(CodePages, RtfDecoding, testing::ValuesIn(kCodePages), CaseName());
+INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
 
 const TTextCase kUnicode[] = {
     {"UnicodeWithFallback", R"({\rtf1 \u269?x})", "\xE8x"},
@@ -48,16 +47,9 @@ const TTextCase kUnicode[] = {
     {"SurrogatePairIsOneCharacter", R"({\rtf1 \u-10179?\u-8704?x})", "?x"},
     {"UnpairedSurrogateIsReplaced", R"({\rtf1 \u55357?x})", "?x"},
 };
-INSTANTIATE_TEST_SUITE_P(Unicode, RtfDecoding, testing::ValuesIn(kUnicode), CaseName());
+INSTANTIATE_TEST_SUITE_P(Unicode, RtfText, testing::ValuesIn(kUnicode), CaseName());
 
-struct TWideCase {
-  const char* Name;
-  std::string_view Rtf;
-  char32_t CodePoint;
-};
-void PrintTo(const TWideCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TWideCase = TRow<char32_t>;
 
 class RtfWide : public testing::TestWithParam<TWideCase> {};
 
@@ -65,7 +57,7 @@ class RtfWide : public testing::TestWithParam<TWideCase> {};
 TEST_P(RtfWide, KeepsCodePoint) {
   const auto doc = ReadRtf(GetParam().Rtf);
   ASSERT_EQ(doc.Wide.size(), 1u);
-  EXPECT_EQ(doc.Wide[0].CodePoint, GetParam().CodePoint);
+  EXPECT_EQ(doc.Wide[0].CodePoint, GetParam().Expected);
   EXPECT_EQ(doc.Text[doc.Wide[0].Pos], '?');
 }
 
@@ -77,6 +69,7 @@ const TWideCase kWide[] = {
     {"GbkPair", R"({\rtf1{\fonttbl{\f0\fcharset134 A;}}\f0 \'d6\'d0})", 0x4E2D},
     {"KoreanPair", R"({\rtf1{\fonttbl{\f0\fcharset129 A;}}\f0 \'b0\'a1})", 0xAC00},
     {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", 0x4E2D},
+    {"PrivateUseOutsideSymbolFontKept", R"({\rtf1 \u-3913?})", 0xF0B7},
     {"SymbolFontAlpha", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", 0x3B1},
     {"EmojiFromSurrogates", R"({\rtf1 \u55357?\u56832?})", 0x1F600},
     {"SurrogatesAcrossUcChange", R"({\rtf1\uc0 \u55357\uc1 \u56832\'3f})", 0x1F600},

@@ -16,39 +16,43 @@ constexpr std::string_view kListTables =
     R"({\listoverride\listid20\listoverridecount0\ls2})"
     R"({\listoverride\listid99\levelnfc23\ls3}})";
 
-struct TListCase {
-  const char* Name;
-  std::string_view Body;
+struct TListRead {
   std::string_view Text;
   TNumbering Numbering;
 };
-void PrintTo(const TListCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+using TListCase = TRow<TListRead>;
 class RtfList : public testing::TestWithParam<TListCase> {};
 
 // The text, and the numbering of its first paragraph.
 TEST_P(RtfList, Reads) {
-  const auto doc = ReadRtf(std::string(kListTables) + std::string(GetParam().Body));
-  EXPECT_EQ(doc.Text, GetParam().Text);
-  EXPECT_EQ(FormatAt(doc, 0).Numbering, GetParam().Numbering);
+  const auto doc = ReadRtf(std::string(kListTables) + GetParam().Rtf);
+  EXPECT_EQ(doc.Text, GetParam().Expected.Text);
+  EXPECT_EQ(FormatAt(doc, 0).Numbering, GetParam().Expected.Numbering);
 }
 
 const TListCase kLists[] = {
-    {"LsBulletDropsListText", R"({\listtext\f1 \'b7\tab}\ls1 item\par})", "item", NumberingBullet},
-    {"ListTextBeforeLsStillDropped", R"(\pard{\listtext\f1 \'b7\tab}\pard\ls1\ilvl0 item})", "item",
-     NumberingBullet},
-    {"NumberedLevelKeepsNumberText", R"(\ls1\ilvl1{\listtext 1.\tab}item\par})", "1.\titem",
-     NumberingNone},
-    {"LevelnfcnCounts", R"(\ls2 item})", "item", NumberingBullet},
-    {"BrokenOverrideWithOwnLevel", R"(\ls3 item})", "item", NumberingBullet},
-    {"UnknownLsIsNotBulleted", R"(\ls9 item})", "item", NumberingNone},
-    {"PnBullet", R"({\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}item\par})", "item",
-     NumberingBullet},
-    {"PnNumberedKeepsText", R"({\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}item\par})",
-     "1.\titem", NumberingNone},
-    {"PardEndsBullets", R"(\ls1 a\par\pard b})", "a\r\nb", NumberingBullet},
-    {"EmptyBulletedParagraph", R"({\listtext\'b7\tab}\ls1\par\pard b})", "\r\nb", NumberingBullet},
+    {"LsBulletDropsListText",
+     R"({\listtext\f1 \'b7\tab}\ls1 item\par})",
+     {"item", NumberingBullet}},
+    {"ListTextBeforeLsStillDropped",
+     R"(\pard{\listtext\f1 \'b7\tab}\pard\ls1\ilvl0 item})",
+     {"item", NumberingBullet}},
+    {"NumberedLevelKeepsNumberText",
+     R"(\ls1\ilvl1{\listtext 1.\tab}item\par})",
+     {"1.\titem", NumberingNone}},
+    {"LevelnfcnCounts", R"(\ls2 item})", {"item", NumberingBullet}},
+    {"BrokenOverrideWithOwnLevel", R"(\ls3 item})", {"item", NumberingBullet}},
+    {"UnknownLsIsNotBulleted", R"(\ls9 item})", {"item", NumberingNone}},
+    {"PnBullet",
+     R"({\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}item\par})",
+     {"item", NumberingBullet}},
+    {"PnNumberedKeepsText",
+     R"({\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}item\par})",
+     {"1.\titem", NumberingNone}},
+    {"PardEndsBullets", R"(\ls1 a\par\pard b})", {"a\r\nb", NumberingBullet}},
+    {"EmptyBulletedParagraph",
+     R"({\listtext\'b7\tab}\ls1\par\pard b})",
+     {"\r\nb", NumberingBullet}},
 };
 INSTANTIATE_TEST_SUITE_P(Lists, RtfList, testing::ValuesIn(kLists), CaseName());
 

@@ -17,7 +17,7 @@ const Run& RunAt(const std::vector<Run>& runs, std::size_t p) {
 
 }  // namespace
 
-std::string RtfText(std::string_view rtf) {
+std::string TextOf(std::string_view rtf) {
   return ReadRtf(rtf).Text;
 }
 

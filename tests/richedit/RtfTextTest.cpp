@@ -6,10 +6,8 @@
 namespace quelvar::test {
 namespace {
 
-class RtfText : public testing::TestWithParam<TTextCase> {};
-
 TEST_P(RtfText, ReadsAs) {
-  EXPECT_EQ(test::RtfText(GetParam().Rtf), GetParam().Text);
+  EXPECT_EQ(TextOf(GetParam().Rtf), GetParam().Expected);
 }
 
 const TTextCase kBasics[] = {
@@ -47,6 +45,7 @@ const TTextCase kDestinations[] = {
      "x"},
     {"StyleSheetAndInfo", R"({\rtf1{\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}x})", "x"},
     {"UnknownStarredDestination", R"({\rtf1 a{\*\unknownthing b{c}}d})", "ad"},
+    {"LoneStarMarksNothingAfterIt", R"({\rtf1 a{\*}{\b b}c})", "abc"},
     {"StarredKnownDestinationIsRead", R"({\rtf1 a{\*\fldrslt b}c})", "abc"},
     {"FieldKeepsItsResultOnly",
      R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x.cz"}{\fldrslt link}} now})",
@@ -60,6 +59,8 @@ const TTextCase kDestinations[] = {
     {"AnnotationParts", R"({\rtf1 a{\*\atnid X}{\*\atnauthor Y}b})", "ab"},
     {"DocumentTables",
      R"({\rtf1{\*\xmlnstbl x}{\*\rsidtbl \rsid1}{\*\generator Word;}{\*\themedata 50}x})", "x"},
+    {"FontTableExtrasAreNotNames",
+     R"({\rtf1{\fonttbl{\f0 A{\falt B}{\fontemb{\fontfile x}};}}{\f0 x}})", "x"},
     {"OldReaderAlternatives", R"({\rtf1 a{\nonshppict{\pict 00}}{\nonesttables b}c})", "ac"},
 };
 INSTANTIATE_TEST_SUITE_P(Destinations, RtfText, testing::ValuesIn(kDestinations), CaseName());
@@ -69,6 +70,9 @@ const TTextCase kTables[] = {
     {"EmptyCellsKeepTheirPlace", R"({\rtf1 a\cell\cell c\cell\row})", "a\t\tc"},
     {"RowsFollowEachOther", R"({\rtf1 a\cell b\cell\row c\cell d\cell\row})", "a\tb\r\nc\td"},
     {"NestedCellsAndRows", R"({\rtf1 x\nestcell y\nestcell\nestrow z\cell\row})", "x\ty\r\nz"},
+    {"WordNestedRowInStarredProperties",
+     R"({\rtf1 x\nestcell y\nestcell{\*\nesttableprops\trowd\nestrow}{\nonesttables\par}z\cell\row})",
+     "x\ty\r\nz"},
     {"ParagraphsInsideACell", R"({\rtf1 a\par b\cell c\cell\row})", "a\r\nb\tc"},
 };
 INSTANTIATE_TEST_SUITE_P(Tables, RtfText, testing::ValuesIn(kTables), CaseName());

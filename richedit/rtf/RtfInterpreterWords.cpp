@@ -1,0 +1,184 @@
+// What each kind of control word does to the group state, the document's
+// tables and the text.
+#include <algorithm>
+
+#include "richedit/rtf/RtfInterpreter.h"
+
+namespace quelvar::rtf {
+
+// A list part or number text outside its place is skipped.
+void TInterpreter::OnDestination(TWordId id) {
+  const TWordId outer = Destination();
+  TWordId& dest = State().Destination;
+  const auto enter = [&](bool inPlace) {
+    dest = inPlace ? id : TWordId::Skip;
+    return inPlace;
+  };
+  switch (id) {
+    case TWordId::Keep:
+      return;
+    case TWordId::List:
+      if (enter(outer == TWordId::ListTable)) lists_.BeginList();
+      return;
+    case TWordId::ListOverride:
+      if (enter(outer == TWordId::ListOverrideTable)) lists_.BeginOverride();
+      return;
+    case TWordId::ListLevel:
+      if (enter(outer == TWordId::List || outer == TWordId::ListOverride)) {
+        lists_.BeginLevel(outer == TWordId::ListOverride);
+      }
+      return;
+    case TWordId::ParaNumbering:
+      if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
+      return;
+    case TWordId::NumberText:
+      enter(outer == TWordId::Body);
+      return;
+    default:
+      dest = id;
+  }
+}
+
+void TInterpreter::OnFlag(TWordId id, int value) {
+  TGroupState& state = State();
+  switch (id) {
+    case TWordId::Ignorable:
+      ignorableNext_ = true;
+      break;
+    case TWordId::Pard:
+      state.Para = {};
+      break;
+    case TWordId::Plain:
+      state.Char = {};
+      CharChanged();
+      break;
+    case TWordId::Alignment:
+      state.Para.Alignment = static_cast<TAlignment>(value);
+      break;
+    case TWordId::UnderlineNone:
+      state.Char.Style &= static_cast<TFontStyles>(~fsUnderline);
+      CharChanged();
+      break;
+    case TWordId::DocCodePage:
+      documentCodePage_ = value;
+      break;
+    case TWordId::BulletLevel:
+      if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
+  TCharState& ch = State().Char;
+  if (id == TWordId::Hidden) {
+    ch.Hidden = on;
+    return;
+  }
+  const auto style = static_cast<TFontStyles>(bit);
+  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
+  CharChanged();
+}
+
+void TInterpreter::OnValue(TWordId id, int value) {
+  TGroupState& state = State();
+  switch (id) {
+    case TWordId::Font:
+      if (state.Destination == TWordId::FontTable) {
+        fonts_.Begin(value);
+      } else if (fonts_.Find(value) >= 0) {
+        state.Char.Font = fonts_.Find(value);
+        CharChanged();
+      }
+      break;
+    case TWordId::DefaultFont:
+      defaultFont_ = value;
+      CharChanged();
+      break;
+    case TWordId::FontSize:
+      if (value > 0) state.Char.HalfPoints = value;
+      CharChanged();
+      break;
+    case TWordId::Color:
+      state.Char.Color = value;
+      CharChanged();
+      break;
+    case TWordId::AnsiCodePage:
+      if (codepages::TByteDecoder::Supports(value)) documentCodePage_ = value;
+      break;
+    case TWordId::Unicode:
+      OnUtf16(value);
+      fallbackLeft_ = state.UnicodeSkip;
+      break;
+    case TWordId::UnicodeSkip:
+      state.UnicodeSkip = std::clamp(value, 0, kMaxUnicodeSkip);
+      break;
+    default:
+      OnTableValue(id, value);
+  }
+}
+
+// Values that describe a paragraph's list or fill the document's tables.
+void TInterpreter::OnTableValue(TWordId id, int value) {
+  TGroupState& state = State();
+  const TWordId dest = state.Destination;
+  switch (id) {
+    case TWordId::ListNumber:
+      if (dest == TWordId::ListOverride) lists_.SetOverrideNumber(value);
+      state.Para.List = value;
+      break;
+    case TWordId::ListLevelNumber:
+      state.Para.Level = value;
+      break;
+    case TWordId::ListId:
+      if (dest == TWordId::List || dest == TWordId::ListOverride) {
+        lists_.SetListId(dest == TWordId::ListOverride, value);
+      }
+      break;
+    case TWordId::LevelFormat:
+      if (dest == TWordId::ListLevel || dest == TWordId::ListOverride) {
+        lists_.SetLevelFormat(dest == TWordId::ListLevel, value);
+      }
+      break;
+    case TWordId::FontCharset:
+      if (dest == TWordId::FontTable) fonts_.SetCharset(value);
+      break;
+    case TWordId::FontCodePage:
+      if (dest == TWordId::FontTable && codepages::TByteDecoder::Supports(value)) {
+        fonts_.SetCodePage(value);
+      }
+      break;
+    case TWordId::Red:
+    case TWordId::Green:
+    case TWordId::Blue:
+      if (dest == TWordId::ColorTable) {
+        colors_.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TInterpreter::OnSymbol(TWordId id, int value) {
+  switch (id) {
+    case TWordId::Char:
+      EmitChar(static_cast<char32_t>(value));
+      break;
+    case TWordId::ParagraphEnd:
+    case TWordId::RowEnd:
+      if (Destination() == TWordId::Body) EndParagraph(id == TWordId::RowEnd);
+      break;
+    case TWordId::CellEnd:
+      if (Destination() == TWordId::Body) {
+        PrepareBody();
+        sink_.EndCell();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quelvar::rtf
