@@ -26,4 +26,4 @@ for target in rtf_reader_fuzz conversion_fuzz; do
     exit 1
   fi
 done
-echo "fuzz: PASS
+echo "fuzz: PASS"
