@@ -19,6 +19,7 @@
 #include "Measure.h"
 #include "convert/Conversion.h"
 #include "convert/PageWriter.h"
+#include "convert/QuietHost.h"
 
 namespace {
 
@@ -52,16 +53,6 @@ TArgs ParseArgs(int argc, char** argv) {
   }
   return args;
 }
-
-class TQuietHost : public quelvar::TConvertHost {
- public:
-  explicit TQuietHost(std::string source) : source_(std::move(source)) {}
-  std::string SourceName() override { return source_; }
-  bool Canceled() override { return false; }
-
- private:
-  std::string source_;
-};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -99,14 +90,14 @@ void Load(const fs::path& file) {
 void LoadAndWalk(const fs::path& file) {
   quelvar::TRichEdit edit;
   edit.LoadFromFile(file.string());
-  TQuietHost host(file.string());
+  quelvar::TQuietHost host(file.string());
   const quelvar::THtmlList html = quelvar::WritePage(edit, host);
   if (html.Count() == 0) std::puts("");
 }
 
 void WholeConversion(const fs::path& file) {
   quelvar::TRichEdit edit;
-  TQuietHost host(file.string());
+  quelvar::TQuietHost host(file.string());
   quelvar::Convert(host, edit);
 }
 

@@ -10,20 +10,11 @@
 #include <string>
 
 #include "convert/Conversion.h"
+#include "convert/QuietHost.h"
 #include "main/Application.h"
 #include "mainform/MainForm.h"
 
 namespace {
-
-class TQuietHost : public quelvar::TConvertHost {
- public:
-  explicit TQuietHost(std::string source) : source_(std::move(source)) {}
-  std::string SourceName() override { return source_; }
-  bool Canceled() override { return false; }
-
- private:
-  std::string source_;
-};
 
 template <typename Work>
 double Seconds(Work&& work) {
@@ -51,7 +42,7 @@ int main(int argc, char** argv) {
     window = std::min(window, Seconds([&] { form.Convert(); }));
     console = std::min(console, Seconds([&] {
                          quelvar::TRichEdit edit;
-                         TQuietHost host(file);
+                         quelvar::TQuietHost host(file);
                          quelvar::Convert(host, edit);
                        }));
   }

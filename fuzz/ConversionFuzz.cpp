@@ -6,21 +6,12 @@
 #include <string_view>
 
 #include "convert/PageWriter.h"
-
-namespace {
-
-class TQuietHost : public quelvar::TConvertHost {
- public:
-  std::string SourceName() override { return "fuzz"; }
-  bool Canceled() override { return false; }
-};
-
-}  // namespace
+#include "convert/QuietHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quelvar::TRichEdit edit;
   edit.LoadFromBytes({reinterpret_cast<const char*>(data), size});
-  TQuietHost host;
+  quelvar::TQuietHost host("fuzz");
   const std::string page = quelvar::WritePage(edit, host).Bytes();
   if (!page.ends_with("</body>\r\n\r\n</html>\r\n")) __builtin_trap();
   return 0;

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "convert/PageWriter.h"
+#include "convert/QuietHost.h"
 #include "richedit/DocumentBuilder.h"
 #include "richedit/PlainTextReader.h"
 
 namespace quelvar {
 namespace {
-
-class TQuietHost : public TConvertHost {
- public:
-  std::string SourceName() override { return ""; }
-  bool Canceled() override { return false; }
-};
 
 const TTextAttr kArial{clWindowText, "Arial", 12, 0};
 const std::string kArialFont = "<font color=\"#080000\" face=\"Arial\" size=\"3\">";
