@@ -40,7 +40,12 @@ bool TInterpreter::OnToken(const TToken& token) {
     return true;
   }
   if (token.Kind == TTokenKind::GroupEnd) return OnGroupEnd();
-  if (overflowDepth_ || stack_.size() == 1 || SkipsFallback(token)) return true;
+  if (stack_.size() == 1 || SkipsFallback(token)) return true;
+  // Past the depth limit the text still counts, in the deepest state kept;
+  // control words there would change a state that is not theirs.
+  if (overflowDepth_ && token.Kind != TTokenKind::Text && token.Kind != TTokenKind::HexByte) {
+    return true;
+  }
   switch (token.Kind) {
     case TTokenKind::Word:
     case TTokenKind::Symbol:

@@ -18,8 +18,9 @@
 
 namespace quelvar::rtf {
 
-// Groups nested deeper than this are read past: no document needs more, and
-// hostile nesting then costs a counter, not memory.
+// Groups nested deeper than this keep no state of their own (their text is
+// read in the deepest state kept): no document needs more, and hostile
+// nesting then costs a counter, not memory.
 inline constexpr std::size_t kMaxGroupDepth = 1000;
 // A \uN fallback is one character of a code page, a few bytes at most; a
 // larger \ucN would only swallow the text after it.

@@ -38,13 +38,14 @@ const TTextCase kBroken[] = {
      "\xE8"
      "aaaa"},
     {"NulBytesAreNotText", std::string("{\\rtf1 a\0b\0}", 12), "ab"},
-    {"DeepNestingReadsPast", "{\\rtf1 a" + Repeat("{", 1000000) + "b" + Repeat("}", 1000000) + "c}",
-     "ac"},
+    {"DeepNestingKeepsItsText",
+     "{\\rtf1 a" + Repeat("{", 1000000) + "b" + Repeat("}", 1000000) + "c}", "abc"},
     {"NestingAtTheLimitIsRead",
      "{\\rtf1 a" + Repeat("{", kMaxGroupDepth - 1) + "b" + Repeat("}", kMaxGroupDepth - 1) + "c}",
      "abc"},
-    {"NestingPastTheLimitIsReadPast",
-     "{\\rtf1 a" + Repeat("{", kMaxGroupDepth) + "b" + Repeat("}", kMaxGroupDepth) + "c}", "ac"},
+    {"NestingPastTheLimitKeepsTextNotFormatting",
+     "{\\rtf1 a" + Repeat("{", kMaxGroupDepth) + "b\\v x" + Repeat("}", kMaxGroupDepth) + "c}",
+     "abxc"},
     {"UnclosedNesting", "{\\rtf1 a" + Repeat("{\\b ", 900) + "b", "ab"},
 };
 INSTANTIATE_TEST_SUITE_P(Broken, RtfText, testing::ValuesIn(kBroken), CaseName());
