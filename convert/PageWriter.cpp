@@ -1,5 +1,7 @@
 #include "convert/PageWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "convert/Conversion.h"
@@ -11,6 +13,13 @@ namespace quelvar {
 namespace {
 
 constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+
+// Characters that are not copied as they are: markup characters and line ends.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+  std::array<bool, 256> care{};
+  for (const unsigned char c : {'&', '<', '>', '\r', '\n'}) care[c] = true;
+  return care;
+}();
 
 // Copies document text into markup: escapes the three markup characters and
 // writes characters that Windows-1250 lacks as numeric references.
@@ -39,6 +48,17 @@ class TTextCopier {
     out += c;
   }
 
+  // Copies text from `from` up to the first character before `to` that needs
+  // care or is a wide one, in one append; returns where it stopped.
+  std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
+                          std::size_t to) const {
+    if (next_ < wide_.size()) to = std::min(to, wide_[next_].Pos);
+    std::size_t end = from;
+    while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
+    out.append(text.data() + from, end - from);
+    return end;
+  }
+
  private:
   const std::vector<TWideChar>& wide_;
   std::size_t next_ = 0;
@@ -62,7 +82,7 @@ class TWalk {
   void CarryOver();
   bool FontChanged() const;
   void Step(std::size_t i);
-  void QuietStep(std::size_t i);
+  std::size_t QuietStretch(std::size_t i, std::size_t last);
   void AppendCharacter(char c, std::size_t i);
   void AddLine();
 
@@ -186,22 +206,35 @@ void TWalk::AppendCharacter(char c, std::size_t i) {
   }
 }
 
-// A step at which nothing but the character changes: no tags, no reads.
-void TWalk::QuietStep(std::size_t i) {
-  AppendCharacter(edit_.Text()[i - 1], i);
+// Steps i..last at which nothing but the characters change: no tags, no
+// reads; plain characters go in bulk. Returns the next step to take.
+std::size_t TWalk::QuietStretch(std::size_t i, std::size_t last) {
+  const std::string_view text = edit_.Text();
+  while (i <= std::min(last, quietUntil_)) {
+    i = copier_.AppendPlain(s_.Line, text, i - 1, std::min(last, quietUntil_)) + 1;
+    if (i > std::min(last, quietUntil_)) break;
+    AppendCharacter(text[i - 1], i);
+    ++i;
+  }
+  return i;
 }
 
 void TWalk::WalkText() {
   const std::size_t n = edit_.Text().size();
   host_.SetProgressMax(n);
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (i <= quietUntil_) {
-      QuietStep(i);
-    } else {
-      Step(i);
+  for (std::size_t i = 1; i <= n;) {
+    // The host is pumped after every step that is a multiple of the interval.
+    const std::size_t last = std::min(n, (i + kPumpInterval - 1) / kPumpInterval * kPumpInterval);
+    while (i <= last) {
+      if (i <= quietUntil_) {
+        i = QuietStretch(i, last);
+      } else {
+        Step(i);
+        ++i;
+      }
     }
-    if (i % kPumpInterval != 0) continue;
-    host_.SetProgressPosition(i);
+    if (last % kPumpInterval != 0) break;
+    host_.SetProgressPosition(last);
     host_.ProcessMessages();
     if (host_.Canceled()) break;
   }
