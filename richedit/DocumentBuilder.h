@@ -16,6 +16,10 @@ class TDocumentBuilder {
  public:
   explicit TDocumentBuilder(const TTextAttr& initial);
 
+  // Room for that many text bytes, so a growing text is not copied again and
+  // again; a reader passes its input size, which the text seldom exceeds.
+  void ReserveText(std::size_t bytes) { doc_.Text.reserve(bytes); }
+
   // The attributes for the characters that follow.
   void SetAttr(const TTextAttr& attr);
   const TTextAttr& Attr() const { return pending_; }

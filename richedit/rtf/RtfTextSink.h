@@ -17,6 +17,7 @@ class TTextSink {
  public:
   explicit TTextSink(const TTextAttr& initial) : builder_(initial) {}
 
+  void ReserveText(std::size_t bytes) { builder_.ReserveText(bytes); }
   void SetAttr(const TTextAttr& attr) { builder_.SetAttr(attr); }
   // Windows-1250 bytes.
   void Bytes(std::string_view bytes);
