@@ -48,6 +48,8 @@ class TInterpreter {
   // RtfInterpreterText.cpp: characters and where they go.
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
+  // A byte in the code page already selected.
+  void FeedByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
   char32_t SymbolMeaning(char32_t unit);
   void EmitChar(char32_t c);

@@ -1,4 +1,7 @@
 // The characters of a document and the destination each one goes to.
+#include <cstdint>
+#include <cstring>
+
 #include "richedit/rtf/RtfInterpreter.h"
 
 namespace quelvar::rtf {
@@ -18,6 +21,17 @@ bool IsLowSurrogate(char32_t c) {
 bool TakesText(TWordId dest) {
   return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
          dest == TWordId::ColorTable;
+}
+
+// The first byte from i on that is not ASCII, or the end; eight at a time.
+std::size_t AsciiEnd(std::string_view bytes, std::size_t i) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  for (std::uint64_t word; i + sizeof word <= bytes.size(); i += sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & kHigh) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
 }
 
 }  // namespace
@@ -41,11 +55,13 @@ void TInterpreter::OnText(std::string_view bytes) {
   const bool bulk = dest == TWordId::Body;
   std::size_t run = 0;  // start of the ASCII run not yet given out
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (bulk && byte < 0x80 && decoder_.PassesAscii()) continue;
+    if (bulk && decoder_.PassesAscii()) {
+      i = AsciiEnd(bytes, i);
+      if (i == bytes.size()) break;
+    }
     if (bulk) EmitBodyAscii(bytes.substr(run, i - run));
     run = i + 1;
-    OnByte(byte);
+    FeedByte(static_cast<unsigned char>(bytes[i]));
   }
   if (bulk) EmitBodyAscii(bytes.substr(run));
 }
@@ -59,6 +75,10 @@ void TInterpreter::EmitBodyAscii(std::string_view bytes) {
 void TInterpreter::OnByte(unsigned char byte) {
   if (!TakesText(Destination())) return;
   SelectCodePage();
+  FeedByte(byte);
+}
+
+void TInterpreter::FeedByte(unsigned char byte) {
   const char32_t c = decoder_.Feed(byte);
   if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
 }
