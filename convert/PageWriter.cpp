@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "convert/Conversion.h"
 #include "markup/Emitters.h"
@@ -69,7 +71,11 @@ class TTextCopier {
 // costs no string copies or comparisons.
 class TWalk {
  public:
-  TWalk(TRichEdit& edit, TConvertHost& host) : edit_(edit), host_(host), copier_(edit.Document()) {}
+  TWalk(TRichEdit& edit, TConvertHost& host)
+      : edit_(edit),
+        host_(host),
+        copier_(edit.Document()),
+        fontTags_(edit.Document().Attrs.size()) {}
 
   void WriteHead();
   void OpenBody();
@@ -81,6 +87,7 @@ class TWalk {
   void ReadAttributes(std::size_t p);
   void CarryOver();
   bool FontChanged() const;
+  void OpenRunFont();
   void Step(std::size_t i);
   std::size_t QuietStretch(std::size_t i, std::size_t last);
   void AppendCharacter(char c, std::size_t i);
@@ -94,6 +101,9 @@ class TWalk {
   std::uint32_t prevRun_ = kNoRun;
   // Up to this position the attributes stay as the last full step read them.
   std::size_t quietUntil_ = 0;
+  // The font tag of each attribute set, made on first use: a densely
+  // formatted document opens the same few fonts again and again.
+  std::vector<std::string> fontTags_;
 };
 
 void TWalk::WriteHead() {
@@ -145,11 +155,22 @@ bool TWalk::FontChanged() const {
   return cur.Color != prev.Color || cur.Name != prev.Name || cur.Size != prev.Size;
 }
 
+void TWalk::OpenRunFont() {
+  std::string& tag = fontTags_[curRun_];
+  if (!tag.empty()) {
+    s_.Line += tag;
+    return;
+  }
+  const std::size_t start = s_.Line.size();
+  OpenFont(s_);
+  tag.assign(s_.Line, start);
+}
+
 void TWalk::OpenBody() {
   s_.Line.clear();
   ReadAttributes(0);
   OpenParagraph(s_);
-  OpenFont(s_);
+  OpenRunFont();
   OpenStyle(s_);
   CarryOver();
 }
@@ -169,7 +190,7 @@ void TWalk::Step(std::size_t i) {
     CloseFont(s_);
     CloseParagraph(s_);
     OpenParagraph(s_);
-    OpenFont(s_);
+    OpenRunFont();
     OpenStyle(s_);
     restarted = true;
   }
@@ -177,7 +198,7 @@ void TWalk::Step(std::size_t i) {
     CloseStyle(s_);
     CloseFont(s_);
     s_.Line += "<li>";
-    OpenFont(s_);
+    OpenRunFont();
     OpenStyle(s_);
     restarted = true;
   }
@@ -185,7 +206,7 @@ void TWalk::Step(std::size_t i) {
     if (FontChanged()) {
       CloseStyle(s_);
       CloseFont(s_);
-      OpenFont(s_);
+      OpenRunFont();
       OpenStyle(s_);
     } else {
       ChangeStyle(s_);
