@@ -142,19 +142,32 @@ void TInterpreter::RouteChar(char32_t c) {
 // attributes in force.
 void TInterpreter::PrepareBody() {
   if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
-  const TTextAttr& attr = Attr();
+  const std::uint32_t index = AttrIndex();
   if (attrSent_) return;
   attrSent_ = true;
-  sink_.SetAttr(attr);
+  sink_.SetAttrIndex(index);
 }
 
-const TTextAttr& TInterpreter::Attr() {
-  if (attrDirty_) {
-    attrDirty_ = false;
-    attrSent_ = false;
-    attr_ = CurrentAttr();
+std::size_t TInterpreter::TAttrKeyHash::operator()(const TAttrKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.Font);
+  for (const std::size_t part : {std::size_t{k.Color}, static_cast<std::size_t>(k.HalfPoints),
+                                 std::size_t{k.Style}, std::size_t{k.FontNames}}) {
+    h = h * 0x9E3779B97F4A7C15 + part;
   }
-  return attr_;
+  return h ^ (h >> 29);
+}
+
+std::uint32_t TInterpreter::AttrIndex() {
+  if (!attrDirty_) return attrIndex_;
+  attrDirty_ = false;
+  attrSent_ = false;
+  const TCharState& ch = stack_.back().Char;
+  const TAttrKey key{ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_), colors_.Color(ch.Color),
+                     ch.HalfPoints / 2, ch.Style, fonts_.NameVersion()};
+  const auto [it, added] = attrIndices_.try_emplace(key, 0);
+  if (added) it->second = sink_.Intern(CurrentAttr());
+  attrIndex_ = it->second;
+  return attrIndex_;
 }
 
 void TInterpreter::EndParagraph(bool endsRow) {
