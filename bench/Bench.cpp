@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using quelvar::bench::MeasureCommand;
 using quelvar::bench::MeasureInChild;
+using quelvar::bench::MeasurePartInChild;
 using quelvar::bench::TMeasurement;
 
 struct TArgs {
@@ -87,12 +88,16 @@ void Load(const fs::path& file) {
   edit.LoadFromFile(file.string());
 }
 
-void LoadAndWalk(const fs::path& file) {
+// Loads, then returns the seconds of the walk alone.
+double TimedWalk(const fs::path& file) {
   quelvar::TRichEdit edit;
   edit.LoadFromFile(file.string());
   quelvar::TQuietHost host(file.string());
+  const double start = quelvar::bench::Now();
   const quelvar::THtmlList html = quelvar::WritePage(edit, host);
+  const double seconds = quelvar::bench::Now() - start;
   if (html.Count() == 0) std::puts("");
+  return seconds;
 }
 
 void WholeConversion(const fs::path& file) {
@@ -114,9 +119,7 @@ void BenchOne(const TArgs& args, const std::string& mode, const std::string& siz
   const double bytes = static_cast<double>(fs::file_size(file));
   const TMeasurement scan = MeasureInChild([&] { ScanOnce(file); }, args.Runs);
   const TMeasurement load = MeasureInChild([&] { Load(file); }, args.Runs);
-  // The walk alone: the whole child's time less its own load.
-  TMeasurement walk = MeasureInChild([&] { LoadAndWalk(file); }, args.Runs);
-  walk.Seconds = std::max(1e-9, walk.Seconds - load.Seconds);
+  const TMeasurement walk = MeasurePartInChild([&] { return TimedWalk(file); }, args.Runs);
   const TMeasurement whole = MeasureInChild([&] { WholeConversion(file); }, args.Runs);
   fs::path page = file;
   page.replace_extension(".htm");

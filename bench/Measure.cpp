@@ -10,24 +10,22 @@
 
 namespace quelvar::bench {
 
-namespace {
-
 double Now() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
 // One run in a child: its time goes back through a pipe, its peak memory
 // comes from the kernel's accounting of the child.
-bool RunOnce(const std::function<void()>& work, double& seconds, double& peakMiB) {
+bool RunOnce(const std::function<double()>& work, double& seconds, double& peakMiB) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
-    const double start = Now();
-    work();
-    const double elapsed = Now() - start;
+    const double elapsed = work();
     const bool sent = write(fds[1], &elapsed, sizeof elapsed) == sizeof elapsed;
     _exit(sent ? 0 : 1);
   }
@@ -44,6 +42,16 @@ bool RunOnce(const std::function<void()>& work, double& seconds, double& peakMiB
 }  // namespace
 
 TMeasurement MeasureInChild(const std::function<void()>& work, int runs) {
+  return MeasurePartInChild(
+      [&] {
+        const double start = Now();
+        work();
+        return Now() - start;
+      },
+      runs);
+}
+
+TMeasurement MeasurePartInChild(const std::function<double()>& work, int runs) {
   TMeasurement m;
   m.Seconds = 1e9;
   for (int i = 0; i < runs; ++i) {

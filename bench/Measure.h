@@ -15,6 +15,12 @@ struct TMeasurement {
 
 // Best time of `runs` runs; peak memory of the largest run.
 TMeasurement MeasureInChild(const std::function<void()>& work, int runs);
+// The same, for work that times the part of itself that counts and returns
+// those seconds.
+TMeasurement MeasurePartInChild(const std::function<double()>& work, int runs);
+
+// Seconds on a steady clock.
+double Now();
 
 // Runs a shell command `runs` times; best wall time.
 TMeasurement MeasureCommand(const std::string& command, int runs);

@@ -1,6 +1,10 @@
 #include "convert/PageWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "convert/Conversion.h"
 #include "markup/Emitters.h"
@@ -11,6 +15,13 @@ namespace quelvar {
 namespace {
 
 constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+
+// Characters that are not copied as they are: markup characters and line ends.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+  std::array<bool, 256> care{};
+  for (const unsigned char c : {'&', '<', '>', '\r', '\n'}) care[c] = true;
+  return care;
+}();
 
 // Copies document text into markup: escapes the three markup characters and
 // writes characters that Windows-1250 lacks as numeric references.
@@ -39,6 +50,17 @@ class TTextCopier {
     out += c;
   }
 
+  // Copies text from `from` up to the first character before `to` that needs
+  // care or is a wide one, in one append; returns where it stopped.
+  std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
+                          std::size_t to) const {
+    if (next_ < wide_.size()) to = std::min(to, wide_[next_].Pos);
+    std::size_t end = from;
+    while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
+    out.append(text.data() + from, end - from);
+    return end;
+  }
+
  private:
   const std::vector<TWideChar>& wide_;
   std::size_t next_ = 0;
@@ -49,7 +71,11 @@ class TTextCopier {
 // costs no string copies or comparisons.
 class TWalk {
  public:
-  TWalk(TRichEdit& edit, TConvertHost& host) : edit_(edit), host_(host), copier_(edit.Document()) {}
+  TWalk(TRichEdit& edit, TConvertHost& host)
+      : edit_(edit),
+        host_(host),
+        copier_(edit.Document()),
+        fontTags_(edit.Document().Attrs.size()) {}
 
   void WriteHead();
   void OpenBody();
@@ -61,8 +87,9 @@ class TWalk {
   void ReadAttributes(std::size_t p);
   void CarryOver();
   bool FontChanged() const;
+  void OpenRunFont();
   void Step(std::size_t i);
-  void QuietStep(std::size_t i);
+  std::size_t QuietStretch(std::size_t i, std::size_t last);
   void AppendCharacter(char c, std::size_t i);
   void AddLine();
 
@@ -74,6 +101,9 @@ class TWalk {
   std::uint32_t prevRun_ = kNoRun;
   // Up to this position the attributes stay as the last full step read them.
   std::size_t quietUntil_ = 0;
+  // The font tag of each attribute set, made on first use: a densely
+  // formatted document opens the same few fonts again and again.
+  std::vector<std::string> fontTags_;
 };
 
 void TWalk::WriteHead() {
@@ -125,11 +155,22 @@ bool TWalk::FontChanged() const {
   return cur.Color != prev.Color || cur.Name != prev.Name || cur.Size != prev.Size;
 }
 
+void TWalk::OpenRunFont() {
+  std::string& tag = fontTags_[curRun_];
+  if (!tag.empty()) {
+    s_.Line += tag;
+    return;
+  }
+  const std::size_t start = s_.Line.size();
+  OpenFont(s_);
+  tag.assign(s_.Line, start);
+}
+
 void TWalk::OpenBody() {
   s_.Line.clear();
   ReadAttributes(0);
   OpenParagraph(s_);
-  OpenFont(s_);
+  OpenRunFont();
   OpenStyle(s_);
   CarryOver();
 }
@@ -149,7 +190,7 @@ void TWalk::Step(std::size_t i) {
     CloseFont(s_);
     CloseParagraph(s_);
     OpenParagraph(s_);
-    OpenFont(s_);
+    OpenRunFont();
     OpenStyle(s_);
     restarted = true;
   }
@@ -157,7 +198,7 @@ void TWalk::Step(std::size_t i) {
     CloseStyle(s_);
     CloseFont(s_);
     s_.Line += "<li>";
-    OpenFont(s_);
+    OpenRunFont();
     OpenStyle(s_);
     restarted = true;
   }
@@ -165,7 +206,7 @@ void TWalk::Step(std::size_t i) {
     if (FontChanged()) {
       CloseStyle(s_);
       CloseFont(s_);
-      OpenFont(s_);
+      OpenRunFont();
       OpenStyle(s_);
     } else {
       ChangeStyle(s_);
@@ -186,22 +227,35 @@ void TWalk::AppendCharacter(char c, std::size_t i) {
   }
 }
 
-// A step at which nothing but the character changes: no tags, no reads.
-void TWalk::QuietStep(std::size_t i) {
-  AppendCharacter(edit_.Text()[i - 1], i);
+// Steps i..last at which nothing but the characters change: no tags, no
+// reads; plain characters go in bulk. Returns the next step to take.
+std::size_t TWalk::QuietStretch(std::size_t i, std::size_t last) {
+  const std::string_view text = edit_.Text();
+  while (i <= std::min(last, quietUntil_)) {
+    i = copier_.AppendPlain(s_.Line, text, i - 1, std::min(last, quietUntil_)) + 1;
+    if (i > std::min(last, quietUntil_)) break;
+    AppendCharacter(text[i - 1], i);
+    ++i;
+  }
+  return i;
 }
 
 void TWalk::WalkText() {
   const std::size_t n = edit_.Text().size();
   host_.SetProgressMax(n);
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (i <= quietUntil_) {
-      QuietStep(i);
-    } else {
-      Step(i);
+  for (std::size_t i = 1; i <= n;) {
+    // The host is pumped after every step that is a multiple of the interval.
+    const std::size_t last = std::min(n, (i + kPumpInterval - 1) / kPumpInterval * kPumpInterval);
+    while (i <= last) {
+      if (i <= quietUntil_) {
+        i = QuietStretch(i, last);
+      } else {
+        Step(i);
+        ++i;
+      }
     }
-    if (i % kPumpInterval != 0) continue;
-    host_.SetProgressPosition(i);
+    if (last % kPumpInterval != 0) break;
+    host_.SetProgressPosition(last);
     host_.ProcessMessages();
     if (host_.Canceled()) break;
   }

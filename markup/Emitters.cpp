@@ -1,5 +1,7 @@
 #include "markup/Emitters.h"
 
+#include <string_view>
+
 #include "markup/Formatters.h"
 
 namespace quelvar {
@@ -8,15 +10,15 @@ namespace {
 
 struct StyleTag {
   TFontStyles bit;
-  const char* open;
-  const char* close;
+  std::string_view open;
+  std::string_view close;
 };
 
 // Outermost first; closing walks this backwards so that the tags nest.
 constexpr StyleTag kStyleTags[] = {
     {fsBold, "<b>", "</b>"}, {fsItalic, "<i>", "</i>"}, {fsUnderline, "<u>", "</u>"}};
 
-const char* DivisionOpening(TAlignment align) {
+std::string_view DivisionOpening(TAlignment align) {
   switch (align) {
     case taLeftJustify:
       return "\r\n<div align=\"left\">\r\n";

@@ -17,21 +17,28 @@ std::size_t TDocumentBuilder::AttrHash::operator()(const TTextAttr& a) const {
   return h * 31 + a.Style;
 }
 
-TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial) : pending_(initial) {}
+// In the body: the index map is constructed only after pending_.
+TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial) {
+  pending_ = Intern(initial);
+}
 
-void TDocumentBuilder::SetAttr(const TTextAttr& attr) {
-  if (attr == pending_) return;
-  pending_ = attr;
+std::uint32_t TDocumentBuilder::Intern(const TTextAttr& attr) {
+  const auto [it, added] =
+      attrIndex_.try_emplace(attr, static_cast<std::uint32_t>(doc_.Attrs.size()));
+  if (added) doc_.Attrs.push_back(attr);
+  return it->second;
+}
+
+void TDocumentBuilder::SetAttrIndex(std::uint32_t index) {
+  if (index == pending_) return;
+  pending_ = index;
   pendingChanged_ = true;
 }
 
 void TDocumentBuilder::StartCharRunIfChanged() {
   if (!pendingChanged_) return;
   pendingChanged_ = false;
-  const auto [it, added] =
-      attrIndex_.try_emplace(pending_, static_cast<std::uint32_t>(doc_.Attrs.size()));
-  if (added) doc_.Attrs.push_back(pending_);
-  const std::uint32_t index = it->second;
+  const std::uint32_t index = pending_;
   auto& runs = doc_.Chars;
   if (!runs.empty() && runs.back().Start == doc_.Text.size()) runs.pop_back();
   if (!runs.empty() && runs.back().Attr == index) return;

@@ -16,9 +16,19 @@ class TDocumentBuilder {
  public:
   explicit TDocumentBuilder(const TTextAttr& initial);
 
+  // Room for that many text bytes, so a growing text is not copied again and
+  // again; a reader passes its input size, which the text seldom exceeds.
+  void ReserveText(std::size_t bytes) { doc_.Text.reserve(bytes); }
+
+  // The index of an attribute set in the document, added when new; equal
+  // sets share one index, so a reader may compare indices instead of sets.
+  std::uint32_t Intern(const TTextAttr& attr);
+  const TTextAttr& AttrAt(std::uint32_t index) const { return doc_.Attrs[index]; }
+
   // The attributes for the characters that follow.
-  void SetAttr(const TTextAttr& attr);
-  const TTextAttr& Attr() const { return pending_; }
+  void SetAttr(const TTextAttr& attr) { SetAttrIndex(Intern(attr)); }
+  void SetAttrIndex(std::uint32_t index);
+  std::uint32_t PendingAttr() const { return pending_; }
 
   // A Windows-1250 byte, taken as it is.
   void AppendByte(char byte);
@@ -45,7 +55,7 @@ class TDocumentBuilder {
   void CloseParagraphRun(const TParaFormat& format);
 
   TRichDocument doc_;
-  TTextAttr pending_;
+  std::uint32_t pending_ = 0;
   bool pendingChanged_ = true;
   std::unordered_map<TTextAttr, std::uint32_t, AttrHash> attrIndex_;
   std::size_t paraStart_ = 0;

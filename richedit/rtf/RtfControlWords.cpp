@@ -1,7 +1,7 @@
 #include "richedit/rtf/RtfControlWords.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "markup/TextAttr.h"
 
@@ -185,19 +185,40 @@ constexpr auto kRows = std::to_array<TControlWord>({
     {"zwnj", Symbol, Nothing},
 });
 
-// Sorted by name when compiled, so a word is found by binary search.
-constexpr auto kWords = [] {
-  auto words = kRows;
-  std::ranges::sort(words, {}, &TControlWord::Name);
-  return words;
+// Open addressing over a power of two several times the rows, so that most
+// words, and most words the reader ignores, cost one probe.
+constexpr std::size_t kSlotCount = 1024;
+static_assert(kRows.size() * 4 <= kSlotCount);
+
+constexpr std::size_t Hash(std::string_view name) {
+  std::size_t h = name.size();
+  for (const char c : name) h = h * 131 + static_cast<unsigned char>(c);
+  return h & (kSlotCount - 1);
+}
+
+// Row index plus one in each slot, 0 for an empty slot.
+constexpr auto kSlots = [] {
+  std::array<std::uint16_t, kSlotCount> slots{};
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    std::size_t slot = Hash(kRows[row].Name);
+    while (slots[slot] != 0) {
+      // A name listed twice does not compile.
+      if (kRows[slots[slot] - 1].Name == kRows[row].Name) throw "duplicate control word";
+      slot = (slot + 1) & (kSlotCount - 1);
+    }
+    slots[slot] = static_cast<std::uint16_t>(row + 1);
+  }
+  return slots;
 }();
-static_assert(std::ranges::adjacent_find(kWords, {}, &TControlWord::Name) == kWords.end());
 
 }  // namespace
 
 const TControlWord* FindControlWord(std::string_view name) {
-  const auto it = std::ranges::lower_bound(kWords, name, {}, &TControlWord::Name);
-  return it != kWords.end() && it->Name == name ? &*it : nullptr;
+  for (std::size_t slot = Hash(name);; slot = (slot + 1) & (kSlotCount - 1)) {
+    const std::uint16_t row = kSlots[slot];
+    if (row == 0) return nullptr;
+    if (kRows[row - 1].Name == name) return &kRows[row - 1];
+  }
 }
 
 }  // namespace quelvar::rtf

@@ -63,6 +63,7 @@ int TFontTable::EntryCodePage() const {
 void TFontTable::AddNameChar(char32_t c) {
   TFont* font = Entry();
   if (!font || nameDone_) return;
+  ++nameVersion_;
   std::string& name = font->Name;
   if (c == ';') {
     nameDone_ = true;

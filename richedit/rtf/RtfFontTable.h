@@ -31,6 +31,8 @@ class TFontTable {
   // The index of font number, or -1.
   int Find(int number) const;
   const TFont& operator[](int index) const { return fonts_[static_cast<std::size_t>(index)]; }
+  // Changes whenever a face name does.
+  unsigned NameVersion() const { return nameVersion_; }
 
  private:
   TFont* Entry();
@@ -39,6 +41,7 @@ class TFontTable {
   std::unordered_map<int, int> byNumber_;
   int entry_ = -1;
   bool nameDone_ = false;
+  unsigned nameVersion_ = 0;
 };
 
 }  // namespace quelvar::rtf

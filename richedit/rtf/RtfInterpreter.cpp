@@ -15,6 +15,7 @@ TInterpreter::TInterpreter() : stack_(1), sink_(CurrentAttr()) {
 }
 
 TRichDocument TInterpreter::Read(std::string_view bytes) {
+  sink_.ReserveText(bytes.size());
   TTokenizer tokenizer(bytes);
   bool open = true;
   while (open) {

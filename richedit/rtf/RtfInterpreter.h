@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "richedit/codepages/ByteDecoder.h"
@@ -49,6 +51,8 @@ class TInterpreter {
   // RtfInterpreterText.cpp: characters and where they go.
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
+  // A byte in the code page already selected.
+  void FeedByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
   char32_t SymbolMeaning(char32_t unit);
   void EmitChar(char32_t c);
@@ -62,8 +66,9 @@ class TInterpreter {
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
   TTextAttr CurrentAttr() const;
-  // CurrentAttr, worked out again only after a change.
-  const TTextAttr& Attr();
+  // The sink's index of CurrentAttr, worked out again only after a change.
+  std::uint32_t AttrIndex();
+  const TTextAttr& Attr() { return sink_.AttrAt(AttrIndex()); }
   TParaFormat CurrentFormat() const;
   void CharChanged() { attrDirty_ = true; }
   void CaptureEnd();
@@ -78,7 +83,21 @@ class TInterpreter {
   int documentCodePage_ = 1252;
   bool attrDirty_ = true;
   bool attrSent_ = false;  // the sink has attr_
-  TTextAttr attr_;
+  std::uint32_t attrIndex_ = 0;
+  // What decides CurrentAttr, with the font table's name version, so that a
+  // change of formatting costs a lookup of small values, not of a face name.
+  struct TAttrKey {
+    int Font;
+    TColor Color;
+    int HalfPoints;
+    TFontStyles Style;
+    unsigned FontNames;
+    bool operator==(const TAttrKey&) const = default;
+  };
+  struct TAttrKeyHash {
+    std::size_t operator()(const TAttrKey& k) const;
+  };
+  std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
   TTextAttr endAttr_;
   TParaFormat endFormat_;
 

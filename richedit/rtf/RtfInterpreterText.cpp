@@ -1,4 +1,7 @@
 // The characters of a document and the destination each one goes to.
+#include <cstdint>
+#include <cstring>
+
 #include "richedit/rtf/RtfInterpreter.h"
 
 namespace quelvar::rtf {
@@ -18,6 +21,17 @@ bool IsLowSurrogate(char32_t c) {
 bool TakesText(TWordId dest) {
   return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
          dest == TWordId::ColorTable;
+}
+
+// The first byte from i on that is not ASCII, or the end; eight at a time.
+std::size_t AsciiEnd(std::string_view bytes, std::size_t i) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  for (std::uint64_t word; i + sizeof word <= bytes.size(); i += sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & kHigh) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
 }
 
 }  // namespace
@@ -41,11 +55,13 @@ void TInterpreter::OnText(std::string_view bytes) {
   const bool bulk = dest == TWordId::Body;
   std::size_t run = 0;  // start of the ASCII run not yet given out
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (bulk && byte < 0x80 && decoder_.PassesAscii()) continue;
+    if (bulk && decoder_.PassesAscii()) {
+      i = AsciiEnd(bytes, i);
+      if (i == bytes.size()) break;
+    }
     if (bulk) EmitBodyAscii(bytes.substr(run, i - run));
     run = i + 1;
-    OnByte(byte);
+    FeedByte(static_cast<unsigned char>(bytes[i]));
   }
   if (bulk) EmitBodyAscii(bytes.substr(run));
 }
@@ -59,6 +75,10 @@ void TInterpreter::EmitBodyAscii(std::string_view bytes) {
 void TInterpreter::OnByte(unsigned char byte) {
   if (!TakesText(Destination())) return;
   SelectCodePage();
+  FeedByte(byte);
+}
+
+void TInterpreter::FeedByte(unsigned char byte) {
   const char32_t c = decoder_.Feed(byte);
   if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
 }
@@ -122,19 +142,32 @@ void TInterpreter::RouteChar(char32_t c) {
 // attributes in force.
 void TInterpreter::PrepareBody() {
   if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
-  const TTextAttr& attr = Attr();
+  const std::uint32_t index = AttrIndex();
   if (attrSent_) return;
   attrSent_ = true;
-  sink_.SetAttr(attr);
+  sink_.SetAttrIndex(index);
 }
 
-const TTextAttr& TInterpreter::Attr() {
-  if (attrDirty_) {
-    attrDirty_ = false;
-    attrSent_ = false;
-    attr_ = CurrentAttr();
+std::size_t TInterpreter::TAttrKeyHash::operator()(const TAttrKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.Font);
+  for (const std::size_t part : {std::size_t{k.Color}, static_cast<std::size_t>(k.HalfPoints),
+                                 std::size_t{k.Style}, std::size_t{k.FontNames}}) {
+    h = h * 0x9E3779B97F4A7C15 + part;
   }
-  return attr_;
+  return h ^ (h >> 29);
+}
+
+std::uint32_t TInterpreter::AttrIndex() {
+  if (!attrDirty_) return attrIndex_;
+  attrDirty_ = false;
+  attrSent_ = false;
+  const TCharState& ch = stack_.back().Char;
+  const TAttrKey key{ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_), colors_.Color(ch.Color),
+                     ch.HalfPoints / 2, ch.Style, fonts_.NameVersion()};
+  const auto [it, added] = attrIndices_.try_emplace(key, 0);
+  if (added) it->second = sink_.Intern(CurrentAttr());
+  attrIndex_ = it->second;
+  return attrIndex_;
 }
 
 void TInterpreter::EndParagraph(bool endsRow) {

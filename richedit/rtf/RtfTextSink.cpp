@@ -25,13 +25,13 @@ void TTextSink::AddNumberText(const TTextAttr& attr, char32_t c) {
 
 void TTextSink::FlushNumberText(bool bulleted) {
   if (!bulleted && !numberText_.empty()) {
-    const TTextAttr current = builder_.Attr();
+    const std::uint32_t current = builder_.PendingAttr();
     BeforeContent();
     for (const auto& [attr, text] : numberText_) {
       builder_.SetAttr(attr);
       for (const char32_t c : text) builder_.AppendCodePoint(c);
     }
-    builder_.SetAttr(current);
+    builder_.SetAttrIndex(current);
   }
   numberText_.clear();
 }

@@ -17,7 +17,11 @@ class TTextSink {
  public:
   explicit TTextSink(const TTextAttr& initial) : builder_(initial) {}
 
+  void ReserveText(std::size_t bytes) { builder_.ReserveText(bytes); }
   void SetAttr(const TTextAttr& attr) { builder_.SetAttr(attr); }
+  std::uint32_t Intern(const TTextAttr& attr) { return builder_.Intern(attr); }
+  const TTextAttr& AttrAt(std::uint32_t index) const { return builder_.AttrAt(index); }
+  void SetAttrIndex(std::uint32_t index) { builder_.SetAttrIndex(index); }
   // Windows-1250 bytes.
   void Bytes(std::string_view bytes);
   void CodePoint(char32_t c);

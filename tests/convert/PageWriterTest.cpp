@@ -54,6 +54,8 @@ TEST(PlainTextPage, DecodesUnicodeAndKeepsWhatWindows1250Lacks) {
       {"line ends of every kind", "a\rb\nc\r\n", "a<br>\r\n\r\nb<br>\r\n\r\nc<br>\r\n\r\n"},
       {"NUL bytes dropped", std::string("a\0b", 3), "ab"},
       {"markup characters escaped", "<&>\"\t", "&lt;&amp;&gt;\"\t"},
+      {"escapes and wide characters beside a pump", std::string(98, 'x') + "&\xE2\x88\x9E<y",
+       std::string(98, 'x') + "&amp;&#8734;&lt;y"},
   };
   for (const auto& c : cases) {
     const std::string body = BodyOf(ReadPlainText(c.file));

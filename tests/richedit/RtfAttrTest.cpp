@@ -30,6 +30,16 @@ TEST(RtfAttr, GroupEndRestoresAttributes) {
   EXPECT_EQ(AttrAt(doc, 2), AttrAt(doc, 0));
 }
 
+// A face name finished by a later font table applies from the next change on,
+// though the font number and every other value are as before.
+TEST(RtfAttr, FaceNameCompletedLaterApplies) {
+  const auto doc = ReadRtf(R"({\rtf1{\fonttbl{\f0 Ari}}\f0 a{\fonttbl al;}\f0 b\b c\b0 d})");
+  ASSERT_EQ(doc.Text, "abcd");
+  EXPECT_EQ(AttrAt(doc, 0).Name, "Ari");
+  EXPECT_EQ(AttrAt(doc, 1).Name, "Arial");
+  EXPECT_EQ(AttrAt(doc, 3), AttrAt(doc, 1));
+}
+
 using TColorCase = TRow<TColor>;
 class RtfColor : public testing::TestWithParam<TColorCase> {};
 

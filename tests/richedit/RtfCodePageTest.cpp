@@ -66,6 +66,10 @@ const TWideCase kWide[] = {
     {"Greek", R"({\rtf1{\fonttbl{\f0\fcharset161 A;}}\f0 \'e1})", 0x3B1},
     {"ShiftJisPair", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\'a0})", 0x3042},
     {"ShiftJisHexLeadRawTrail", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'83A})", 0x30A2},
+    {"ShiftJisRawPairAmidAscii",
+     "{\\rtf1{\\fonttbl{\\f0\\fcharset128 A;}}\\f0 \x83"
+     "Abcdefghij}",
+     0x30A2},
     {"GbkPair", R"({\rtf1{\fonttbl{\f0\fcharset134 A;}}\f0 \'d6\'d0})", 0x4E2D},
     {"KoreanPair", R"({\rtf1{\fonttbl{\f0\fcharset129 A;}}\f0 \'b0\'a1})", 0xAC00},
     {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", 0x4E2D},
