@@ -121,16 +121,19 @@ void BenchOne(const TArgs& args, const std::string& mode, const std::string& siz
   const TMeasurement load = MeasureInChild([&] { Load(file); }, args.Runs);
   const TMeasurement walk = MeasurePartInChild([&] { return TimedWalk(file); }, args.Runs);
   const TMeasurement whole = MeasureInChild([&] { WholeConversion(file); }, args.Runs);
+  // What the process holds before it reads anything is not the conversion's.
+  static const double idleMiB = MeasureInChild([] {}, 1).PeakMiB;
+  const double conversionMB = (whole.PeakMiB - idleMiB) * 1.048576;
   fs::path page = file;
   page.replace_extension(".htm");
   const double pageMB = static_cast<double>(fs::file_size(page)) / 1e6;
   const double inputMB = bytes / 1e6;
   std::printf(
       "%-6s %4sM  scan %7.1f  load %7.1f  walk %7.1f  whole %7.1f MB/s  (%.0f%% of scan)"
-      "  peak %6.1f MiB = %.2f x input + page (%.1f MB)\n",
+      "  peak %6.1f MiB, above an idle process %.2f x input + page (%.1f MB)\n",
       mode.c_str(), size.c_str(), MBps(bytes, scan), MBps(bytes, load), MBps(bytes, walk),
       MBps(bytes, whole), 100.0 * MBps(bytes, whole) / MBps(bytes, scan), whole.PeakMiB,
-      (whole.PeakMiB * 1.048576 - pageMB) / inputMB, pageMB);
+      (conversionMB - pageMB) / inputMB, pageMB);
 }
 
 void BenchAgainstUnrtf(const TArgs& args) {
