@@ -38,9 +38,6 @@ class TDocumentBuilder {
   // Ends the current paragraph with CR LF; format applies to all of it.
   void EndParagraph(const TParaFormat& format);
 
-  bool ParagraphEmpty() const { return doc_.Text.size() == paraStart_; }
-  bool EndsWithParagraphEnd() const { return endsWithParEnd_; }
-
   // Closes the last paragraph with format. With dropFinalMark, a paragraph end
   // that closes the input is taken back, as the rich-edit control does for
   // the last \par of a document.
@@ -51,6 +48,7 @@ class TDocumentBuilder {
     std::size_t operator()(const TTextAttr& a) const;
   };
 
+  bool ParagraphEmpty() const { return doc_.Text.size() == paraStart_; }
   void StartCharRunIfChanged();
   void CloseParagraphRun(const TParaFormat& format);
 
