@@ -55,4 +55,16 @@ int UnicodeToCp1250(char32_t codePoint) {
   return byte ? byte : -1;
 }
 
+const std::array<bool, 256>& Cp1250RoundTrips() {
+  static const std::array<bool, 256> roundTrips = [] {
+    std::array<bool, 256> trips{};
+    const char16_t* table = SingleByteToUnicode(1250);
+    for (int byte = 1; byte < 256; ++byte) {
+      trips[byte] = table[byte] != kUndefined && UnicodeToCp1250(table[byte]) == byte;
+    }
+    return trips;
+  }();
+  return roundTrips;
+}
+
 }  // namespace quelvar::codepages

@@ -44,10 +44,12 @@ std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   attrSent_ = false;
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
                      ch.Style, tables_.Fonts.NameVersion()};
+  std::optional<TRecentAttr>& recent = recentAttrs_[TAttrKeyHash{}(key) % kRecentAttrs];
+  if (recent && recent->Key == key) return attrIndex_ = recent->Index;
   const auto [it, added] = attrIndices_.try_emplace(key, 0);
   if (added) it->second = builder_.Intern(AttrOf(ch));
-  attrIndex_ = it->second;
-  return attrIndex_;
+  recent = TRecentAttr{key, it->second};
+  return attrIndex_ = it->second;
 }
 
 void TTextSink::PrepareBody(const TGroupState& state) {

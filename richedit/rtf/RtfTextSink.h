@@ -6,6 +6,8 @@
 // a tab only when another cell follows; a line break ends a paragraph.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +26,7 @@ class TTextSink final : public TReaderEvents {
   void CharFormatChanged() override { attrDirty_ = true; }
   void Text(std::string_view ascii, const TGroupState& state) override;
   void Char(char32_t c, const TGroupState& state) override;
+  void Cp1250Text(std::string_view bytes, const TGroupState& state) override { Text(bytes, state); }
   void NumberText(char32_t c, const TGroupState& state) override;
   void LineBreak(const TGroupState& state) override { ParagraphEnd(state); }
   void ParagraphEnd(const TGroupState& state) override;
@@ -68,6 +71,14 @@ class TTextSink final : public TReaderEvents {
     std::size_t operator()(const TAttrKey& k) const;
   };
   std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
+  // The last keys looked up, by their hash: densely formatted text turns
+  // between a few attribute sets.
+  struct TRecentAttr {
+    TAttrKey Key;
+    std::uint32_t Index;
+  };
+  static constexpr std::size_t kRecentAttrs = 64;
+  std::array<std::optional<TRecentAttr>, kRecentAttrs> recentAttrs_;
 
   struct TNumberText {
     TTextAttr Attr;
