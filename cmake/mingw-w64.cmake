@@ -21,3 +21,6 @@ find_program(QUELVAR_WINE NAMES wine)
 if(QUELVAR_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELVAR_WINE})
 endif()
+
+# The programs ship without their symbol tables.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

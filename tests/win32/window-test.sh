@@ -28,16 +28,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-passed=0 failed=0
-check() {  # check NAME COMMAND...
-  if "${@:2}"; then
-    echo "ok: $1"
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $1"
-    failed=$((failed + 1))
-  fi
-}
+source "$(dirname "$0")/check.sh"
 
 key='HKCU\Software\Dorvath\Quelvar\2.00'
 reg_value() {  # the REG_DWORD of a value as a signed number, or nothing
@@ -124,5 +115,4 @@ xdotool key --window "$window" alt+k
 check "Alt+K quits after a cancelled run" wait_gone 20
 check "the stored place is restored and kept" test "$(reg_value MainForm.Left),$(reg_value MainForm.Top)" = "-20,77"
 
-echo "window: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary window
