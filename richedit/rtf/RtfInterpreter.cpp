@@ -24,6 +24,7 @@ TRichDocument TInterpreter::Read(std::string_view bytes) {
     open = OnToken(token);
   }
   if (open) CaptureEnd();
+  decoder_.Finish([&](char32_t c) { EmitChar(c); });
   FlushSurrogate();
   sink_.FlushNumberText(endFormat_.Numbering == NumberingBullet);
   sink_.SetAttr(endAttr_);
@@ -50,7 +51,8 @@ bool TInterpreter::OnToken(const TToken& token) {
   switch (token.Kind) {
     case TTokenKind::Word:
     case TTokenKind::Symbol:
-      decoder_.Reset();  // the bytes of one character never straddle a control word
+      // The bytes of one character never straddle a control word.
+      decoder_.Finish([&](char32_t c) { EmitChar(c); });
       OnWord(token);
       break;
     case TTokenKind::HexByte:
@@ -135,7 +137,7 @@ void TInterpreter::OnWord(const TToken& token) {
 
 TTextAttr TInterpreter::CurrentAttr() const {
   const TCharState& ch = stack_.back().Char;
-  const int font = ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_);
+  const int font = CurrentFont();
   TTextAttr attr;
   attr.Color = colors_.Color(ch.Color);
   attr.Name = font >= 0 ? fonts_[font].Name : kNoFontFace;

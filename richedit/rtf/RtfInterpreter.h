@@ -54,7 +54,7 @@ class TInterpreter {
   // A byte in the code page already selected.
   void FeedByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
-  char32_t SymbolMeaning(char32_t unit);
+  char32_t SymbolMeaning(char32_t unit) const;
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
   void EmitBodyAscii(std::string_view bytes);
@@ -64,6 +64,8 @@ class TInterpreter {
   void SelectCodePage();
 
   TGroupState& State() { return stack_.back(); }
+  // The font table index of the current font, or -1.
+  int CurrentFont() const;
   TWordId Destination() const { return stack_.back().Destination; }
   TTextAttr CurrentAttr() const;
   // The sink's index of CurrentAttr, worked out again only after a change.

@@ -36,13 +36,17 @@ std::size_t AsciiEnd(std::string_view bytes, std::size_t i) {
 
 }  // namespace
 
+int TInterpreter::CurrentFont() const {
+  const int font = stack_.back().Char.Font;
+  return font >= 0 ? font : fonts_.Find(defaultFont_);
+}
+
 void TInterpreter::SelectCodePage() {
   int codePage = 0;
   if (Destination() == TWordId::FontTable) {
     codePage = fonts_.EntryCodePage();
-  } else {
-    const int font = State().Char.Font >= 0 ? State().Char.Font : fonts_.Find(defaultFont_);
-    if (font >= 0) codePage = fonts_[font].CodePage;
+  } else if (const int font = CurrentFont(); font >= 0) {
+    codePage = fonts_[font].CodePage;
   }
   decoder_.SetCodePage(codePage ? codePage : documentCodePage_);
 }
@@ -79,16 +83,17 @@ void TInterpreter::OnByte(unsigned char byte) {
 }
 
 void TInterpreter::FeedByte(unsigned char byte) {
-  const char32_t c = decoder_.Feed(byte);
-  if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
+  decoder_.Feed(byte, [&](char32_t c) { EmitChar(c); });
 }
 
-// Symbol-font characters written as U+F0xx, as Word does, by their meaning.
-char32_t TInterpreter::SymbolMeaning(char32_t unit) {
-  if (unit < 0xF000 || unit > 0xF0FF) return unit;
-  SelectCodePage();
-  if (decoder_.CodePage() != codepages::kSymbolCodePage) return unit;
-  return codepages::SingleByteToUnicode(codepages::kSymbolCodePage)[unit - 0xF000];
+// Picture-font characters written as U+F0xx, as Word does, by their meaning;
+// one the font's table has no better code point for stays as it is.
+char32_t TInterpreter::SymbolMeaning(char32_t unit) const {
+  if (unit < 0xF000 || unit > 0xF0FF || Destination() == TWordId::FontTable) return unit;
+  const int font = CurrentFont();
+  if (font < 0 || fonts_[font].PictureTable == 0) return unit;
+  const char32_t meaning = codepages::SingleByteToUnicode(fonts_[font].PictureTable)[unit - 0xF000];
+  return meaning == codepages::kUndefined ? unit : meaning;
 }
 
 void TInterpreter::OnUtf16(std::int32_t value) {
@@ -162,8 +167,8 @@ std::uint32_t TInterpreter::AttrIndex() {
   attrDirty_ = false;
   attrSent_ = false;
   const TCharState& ch = stack_.back().Char;
-  const TAttrKey key{ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_), colors_.Color(ch.Color),
-                     ch.HalfPoints / 2, ch.Style, fonts_.NameVersion()};
+  const TAttrKey key{CurrentFont(), colors_.Color(ch.Color), ch.HalfPoints / 2, ch.Style,
+                     fonts_.NameVersion()};
   const auto [it, added] = attrIndices_.try_emplace(key, 0);
   if (added) it->second = sink_.Intern(CurrentAttr());
   attrIndex_ = it->second;
