@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "markup/Formatters.h"
 #include "richedit/Utf.h"
 
 namespace quelvar::html5 {
@@ -30,23 +31,6 @@ bool AllowedInPage(char32_t c) {
   return !c1Control && !nonCharacter;
 }
 
-void AppendMarkup(std::string& out, char c) {
-  switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    default:
-      out += "&quot;";
-      break;
-  }
-}
-
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -59,7 +43,7 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
     out.append(text.data() + start, i - start);
     if (i == text.size()) return;
     if (kind == Markup || kind == Quote) {
-      AppendMarkup(out, text[i++]);
+      AppendEscapedAttribute(out, text.substr(i++, 1));
     } else if (kind == Control) {
       out += kReplacement;
       ++i;
