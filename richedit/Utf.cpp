@@ -22,6 +22,44 @@ bool TUtf8Decoder::Start(unsigned char byte) {
   return true;
 }
 
+TUtf8Step TUtf8Decoder::Take(unsigned char byte, char32_t& c) {
+  if (need_ != 0) {
+    if (byte < low_ || byte > high_) {
+      need_ = 0;
+      return TUtf8Step::Broken;
+    }
+    value_ = value_ << 6 | (byte & 0x3F);
+    low_ = 0x80, high_ = 0xBF;
+    if (--need_ != 0) return TUtf8Step::Pending;
+    c = value_;
+    return TUtf8Step::Char;
+  }
+  if (byte < 0x80) {
+    c = byte;
+    return TUtf8Step::Char;
+  }
+  if (Start(byte)) return TUtf8Step::Pending;
+  sawMalformed_ = true;
+  c = kReplacementChar;
+  return TUtf8Step::Char;
+}
+
+bool NextUtf8Char(std::string_view bytes, std::size_t& i, char32_t& out) {
+  TUtf8Decoder decoder;
+  out = kReplacementChar;
+  while (i < bytes.size()) {
+    const TUtf8Step step = decoder.Take(static_cast<unsigned char>(bytes[i]), out);
+    if (step == TUtf8Step::Broken) {
+      out = kReplacementChar;
+      return false;
+    }
+    ++i;
+    if (step == TUtf8Step::Char) return !decoder.SawMalformed();
+  }
+  out = kReplacementChar;
+  return false;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = kReplacementChar;
   if (c < 0x80) {

@@ -13,10 +13,19 @@ namespace quelvar {
 
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
+enum class TUtf8Step {
+  Pending,  // the byte was taken; its character is not complete
+  Char,     // the byte completed a character (U+FFFD for a byte that cannot lead)
+  Broken,   // the byte cannot continue the sequence before it and was not taken
+};
+
 // Decodes UTF-8 a byte at a time, so that the bytes of one character may
 // come from different places (RTF's \'hh and raw text).
 class TUtf8Decoder {
  public:
+  // One step: takes the byte unless it breaks the sequence begun; c is the
+  // character of a Char step.
+  TUtf8Step Take(unsigned char byte, char32_t& c);
   // Calls put for each character the byte completes or breaks: U+FFFD for a
   // sequence it breaks, then its own character when it stands alone.
   template <typename Put>
@@ -51,26 +60,22 @@ class TUtf8Decoder {
 
 template <typename Put>
 void TUtf8Decoder::Feed(unsigned char byte, Put&& put) {
-  if (need_ != 0) {
-    if (byte >= low_ && byte <= high_) {
-      value_ = value_ << 6 | (byte & 0x3F);
-      low_ = 0x80, high_ = 0xBF;
-      if (--need_ == 0) put(value_);
-      return;
-    }
-    need_ = 0;
+  char32_t c;
+  TUtf8Step step = Take(byte, c);
+  if (step == TUtf8Step::Broken) {
     Malformed(put);
+    step = Take(byte, c);
   }
-  if (byte < 0x80) {
-    put(static_cast<char32_t>(byte));
-  } else if (!Start(byte)) {
-    Malformed(put);
-  }
+  if (step == TUtf8Step::Char) put(c);
 }
 
 // Appends the UTF-8 form of a code point; a surrogate or a value past
 // U+10FFFF is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Decodes the character at bytes[i] and moves i past it; false, with out
+// U+FFFD, for a malformed sequence, past which i then moves.
+bool NextUtf8Char(std::string_view bytes, std::size_t& i, char32_t& out);
 
 // Calls put for every character of UTF-8 text, through the given decoder.
 template <typename Put>

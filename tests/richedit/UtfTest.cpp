@@ -34,6 +34,22 @@ TEST(Utf8Decoder, EachMaximalInvalidPartIsOneReplacement) {
   for (const auto& c : cases) EXPECT_EQ(Decoded(c.bytes), c.chars) << c.name;
 }
 
+// A writer steps through its text a character at a time.
+TEST(Utf8Decoder, NextCharacterStopsBeforeTheByteThatBrokeASequence) {
+  const std::string_view text = "\xE2\x82x\xC4\x8D\xFF";
+  std::size_t i = 0;
+  char32_t c;
+  EXPECT_FALSE(NextUtf8Char(text, i, c));
+  EXPECT_EQ(i, 2u);
+  EXPECT_TRUE(NextUtf8Char(text, i, c));
+  EXPECT_EQ(c, U'x');
+  EXPECT_TRUE(NextUtf8Char(text, i, c));
+  EXPECT_EQ(c, U'\u010D');
+  EXPECT_FALSE(NextUtf8Char(text, i, c));
+  EXPECT_EQ(c, kReplacementChar);
+  EXPECT_EQ(i, text.size());
+}
+
 TEST(Utf8Decoder, ReportsMalformedInputButNotAWrittenReplacement) {
   EXPECT_TRUE(IsValidUtf8("\xEF\xBF\xBD and \xC5\xA1"));
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));
