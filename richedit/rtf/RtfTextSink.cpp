@@ -4,7 +4,9 @@ namespace quelvar::rtf {
 
 namespace {
 
-const char kNoFontFace[] = "MS Sans Serif";  // the control's face without a font table
+// The face of text without a font from the table, as Word and LibreOffice
+// show it (plain text keeps the control's own face).
+const char kNoFontFace[] = "Times New Roman";
 
 }  // namespace
 

@@ -93,8 +93,10 @@ TEST_P(RtfFace, Is) {
 const TFaceCase kFaces[] = {
     {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
     {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
-    {"NoFontTable", R"({\rtf1 x})", {"MS Sans Serif", 12}},
-    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"MS Sans Serif", 10}},
+    // Regression: read in the control's "MS Sans Serif", where Word and
+    // LibreOffice show such a document in Times New Roman.
+    {"NoFontTable", R"({\rtf1 x})", {"Times New Roman", 12}},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"Times New Roman", 10}},
     {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", {"A", 12}},
     {"MacStyleTableWithoutGroups",
      R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
