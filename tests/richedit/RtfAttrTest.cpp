@@ -144,6 +144,42 @@ TEST(RtfAttr, ParagraphFormatAppliesToWholeParagraph) {
   EXPECT_EQ(FormatAt(doc, 7).Alignment, taJustify);
 }
 
+// Regression rows: a \line before \pard\qc split the paragraph, the text
+// before the break keeping the old alignment; a table row took the
+// alignment of its last cell.
+const TRow<std::vector<TAlignment>> kLineAlignments[] = {
+    {"LineTakesTheAlignmentAtTheParagraphEnd",
+     R"({\rtf1 a\line\pard\qc b\par\pard c})",
+     {taCenter, taCenter, taLeftJustify}},
+    {"EveryLineOfTheParagraph",
+     R"({\rtf1\qr a\line b\line\pard c\par})",
+     {taLeftJustify, taLeftJustify, taLeftJustify}},
+    {"FinalLineBreakKeepsItsParagraph", R"({\rtf1 a\par b\line\qc})", {taLeftJustify, taCenter}},
+    {"RowOfEqualCellsKeepsTheirAlignment",
+     R"({\rtf1\trowd\cellx1\cellx2\intbl\qc a\cell\qc b\cell\row\pard x})",
+     {taCenter, taLeftJustify}},
+    {"RowOfDifferentCellsIsLeft",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qc Name\cell\pard\intbl\qr 12\cell\row})",
+     {taLeftJustify}},
+    {"RowOfRightCellsIsRight",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qr 1\cell\pard\intbl\qr 2\cell\pard\intbl\row})",
+     {taRightJustify}},
+};
+
+class RtfLineAlignment : public testing::TestWithParam<TRow<std::vector<TAlignment>>> {};
+
+// The alignment of each line of the text.
+TEST_P(RtfLineAlignment, Is) {
+  const auto doc = ReadRtf(GetParam().Rtf);
+  std::vector<TAlignment> lines{FormatAt(doc, 0).Alignment};
+  for (std::size_t p = doc.Text.find('\n'); p != std::string::npos;
+       p = doc.Text.find('\n', p + 1)) {
+    lines.push_back(FormatAt(doc, p + 1).Alignment);
+  }
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+INSTANTIATE_TEST_SUITE_P(Lines, RtfLineAlignment, testing::ValuesIn(kLineAlignments), CaseName());
+
 TEST(RtfAttr, PardResetsAlignment) {
   const auto doc = ReadRtf(R"({\rtf1\qc a\par\pard b})");
   EXPECT_EQ(FormatAt(doc, 3).Alignment, taLeftJustify);
