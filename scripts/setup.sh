@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick fonts-dejavu-core
   desktop-file-utils man-db dpkg-dev file
   unrtf bindfs
+  libwmf-dev python3-html5lib chromium
 )
 
 missing=()

@@ -100,7 +100,7 @@ constexpr auto kRows = std::to_array<TControlWord>({
     Skipped("levelnumbers"),
     {"levelnfc", Value, LevelFormat},
     {"levelnfcn", Value, LevelFormat},
-    {"line", Symbol, ParagraphEnd},
+    {"line", Symbol, LineBreak},
     Dest("list", List),
     {"listid", Value, ListId},
     Dest("listlevel", ListLevel),
