@@ -77,6 +77,7 @@ TEST(SaveToFile, RefusesTargetsThatCannotBeCreated) {
       {dir.File("readonly.htm"), "Permission denied"},
       {dir.File("missing/p.htm"), "No such file or directory"},
       {dir.File("folder.htm"), "Is a directory"},
+      {dir.File("folder.htm/"), "Is a directory"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SaveError(PageOf("new"), c.name),

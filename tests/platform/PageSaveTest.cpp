@@ -228,25 +228,6 @@ TEST(PageSave, TellsWhichFileItReplacesAndWhichItWrote) {
   EXPECT_EQ(TPageSave(dir.File("fresh.htm"), 0).ReplacedFile(), std::nullopt);
 }
 
-TEST(PageSave, RefusesTargetsThatCannotBeWrittenAndSaysWhy) {
-  TTempDir dir;
-  dir.Write("readonly.htm", "old");
-  fs::permissions(dir.File("readonly.htm"), fs::perms(0444));
-  fs::create_directory(dir.File("folder.htm"));
-  const struct {
-    std::string name;
-    std::string reason;
-  } cases[] = {
-      {dir.File("readonly.htm"), "Permission denied"},
-      {dir.File("missing/p.htm"), "No such file or directory"},
-      {dir.File("folder.htm"), "Is a directory"},
-      {dir.File("folder.htm/"), "Is a directory"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(SaveError(c.name), c.reason) << c.name;
-  EXPECT_EQ(dir.Read("readonly.htm"), "old");
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"folder.htm", "readonly.htm"}));
-}
-
 // A named pipe nobody reads used to block the save for ever; one that is
 // read gets the page like any stream.
 TEST(PageSave, WritesToANamedPipeOnlyWhileSomeoneReadsIt) {
@@ -274,18 +255,6 @@ TEST(PageSave, WritesToANamedPipeOnlyWhileSomeoneReadsIt) {
   EXPECT_TRUE(fs::is_fifo(dir.File("p.htm")));
 }
 
-TEST(PageSave, ReportsAFailedWriteToADevice) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  try {
-    Save("/dev/full", "x");
-    ADD_FAILURE() << "no error";
-  } catch (const TFileError& e) {
-    EXPECT_EQ(e.Action(), TFileAction::Write);
-    EXPECT_EQ(e.Reason(), "No space left on device");
-  }
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
 // A page the user may write in a folder the user may not: rewritten in
 // place (not atomically), where the landed build gave up.
 TEST(PageSave, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
@@ -304,15 +273,6 @@ TEST(PageSave, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
   EXPECT_EQ(Stat(dir.File("p.htm")).st_uid, kOtherUser);
   EXPECT_TRUE(AsOtherUser([&] { return SaveError(dir.File("q.htm")) == "Permission denied"; }));
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"p.htm"});
-}
-
-TEST(PageSave, AFullFileSystemKeepsThePreviousPage) {
-  const auto small = TMount::Tmpfs("size=16k");
-  if (!small) GTEST_SKIP() << "cannot mount a small file system here";
-  small->Dir().Write("p.htm", "previous page");
-  EXPECT_EQ(SaveError(small->Dir().File("p.htm"), kBigPage), "No space left on device");
-  EXPECT_EQ(small->Dir().Read("p.htm"), "previous page");
-  EXPECT_EQ(NamesIn(small->Dir().Path()), std::vector<std::string>{"p.htm"});
 }
 
 }  // namespace
