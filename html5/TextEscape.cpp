@@ -43,14 +43,14 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
     out.append(text.data() + start, i - start);
     if (i == text.size()) return;
     if (kind == Markup || kind == Quote) {
-      AppendEscapedAttribute(out, text.substr(i++, 1));
+      AppendAttributeText(out, text.substr(i++, 1));
     } else if (kind == Control) {
       out += kReplacement;
       ++i;
     } else {
       const std::size_t lead = i;
       char32_t c;
-      const bool valid = utf_detail::DecodeUtf8(text, i, c);
+      const bool valid = NextUtf8Char(text, i, c);
       if (valid && AllowedInPage(c)) {
         out.append(text.data() + lead, i - lead);
       } else {

@@ -145,8 +145,9 @@ TEST(Html5Characters, TextIsUtf8EscapedWithInvalidCharactersReplaced) {
   } cases[] = {
       {"markup characters", "a<b>&\"c'", "a&lt;b&gt;&amp;\"c'"},
       {"Czech and beyond the plane", "Žluťoučký 😀", "Žluťoučký 😀"},
-      {"a lone surrogate, encoded", "a\xED\xA0\x80z", "a\xEF\xBF\xBDz"},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD"},
+      // One U+FFFD per maximal invalid part, as a browser decodes it.
+      {"a lone surrogate, encoded", "a\xED\xA0\x80z", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"a truncated sequence", "\xC5", "\xEF\xBF\xBD"},
       {"an overlong form", "\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"controls HTML refuses", std::string("a\0b\x01\x7F", 5),
