@@ -62,6 +62,7 @@ enum class TWordId : std::uint8_t {
   Char,
   Nothing,
   ParagraphEnd,
+  LineBreak,
   CellEnd,
   RowEnd,
 };
