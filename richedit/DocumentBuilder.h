@@ -36,8 +36,12 @@ class TDocumentBuilder {
   void AppendBytes(std::string_view bytes);
   // A Unicode character, transcoded to Windows-1250 or kept as a wide one.
   void AppendCodePoint(char32_t codePoint);
-  // Ends the current paragraph with CR LF; format applies to all of it.
+  // Ends the current paragraph with CR LF; format applies to all of it,
+  // also to the lines that EndLine separated.
   void EndParagraph(const TParaFormat& format);
+  // Ends a line with CR LF inside the paragraph, whose format is known only
+  // at its end.
+  void EndLine();
 
   // Closes the last paragraph with format. With dropFinalMark, a paragraph end
   // that closes the input is taken back, as the rich-edit control does for
@@ -52,7 +56,7 @@ class TDocumentBuilder {
   // Where the next character goes; throws std::length_error past the
   // offsets that runs can hold.
   TTextOffset Offset() const;
-  bool ParagraphEmpty() const { return doc_.Text.size() == paraStart_; }
+  bool LineEmpty() const { return doc_.Text.size() == lineStart_; }
   void StartCharRunIfChanged();
   void CloseParagraphRun(const TParaFormat& format);
 
@@ -61,6 +65,7 @@ class TDocumentBuilder {
   bool pendingChanged_ = true;
   std::unordered_map<TTextAttr, std::uint32_t, AttrHash> attrIndex_;
   TTextOffset paraStart_ = 0;
+  TTextOffset lineStart_ = 0;
   bool endsWithParEnd_ = false;
 };
 

@@ -5,7 +5,7 @@
 namespace quelvar::rtf {
 
 void TReaderEvents::Cp1250Text(std::string_view bytes, const TGroupState& state) {
-  const char16_t* table = codepages::SingleByteToUnicode(1250);
+  const char32_t* table = codepages::SingleByteToUnicode(1250);
   std::size_t run = 0;  // start of the ASCII not yet given out
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
