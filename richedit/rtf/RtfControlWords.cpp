@@ -221,4 +221,8 @@ const TControlWord* FindControlWord(std::string_view name) {
   }
 }
 
+std::span<const TControlWord> ControlWordTable() {
+  return kRows;
+}
+
 }  // namespace quelvar::rtf
