@@ -42,6 +42,7 @@ enum class TWordId : std::uint8_t {
   // Toggles
   Style,
   Hidden,
+  Effect,  // \caps, \scaps: Default is the TCharState::Effects bit
   // Values
   Font,
   DefaultFont,

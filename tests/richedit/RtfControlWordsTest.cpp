@@ -62,6 +62,8 @@ TEST(ControlWords, EveryRowActsAsItsKind) {
       const auto doc = ReadRtf("{\\rtf1 " + name + "x\\" + std::string(word.Name) + "0 y}");
       EXPECT_EQ(AttrAt(doc, 0).Style, word.Default);
       EXPECT_EQ(AttrAt(doc, 1).Style, 0);
+    } else if (word.Kind == TWordKind::Toggle && word.Id == TWordId::Effect) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 " + name + "x\\" + std::string(word.Name) + "0 y}").Text, "Xy");
     } else if (word.Kind == TWordKind::Flag && word.Id == TWordId::Alignment) {
       EXPECT_EQ(FormatAt(ReadRtf("{\\rtf1 " + name + "x}"), 0).Alignment, word.Default);
     } else if (word.Kind == TWordKind::Symbol && word.Id == TWordId::Char) {
