@@ -4,18 +4,7 @@
 
 namespace quelvar::rtf {
 
-namespace {
-
-const char kNoFontFace[] = "MS Sans Serif";  // the control's face without a font table
-
-}  // namespace
-
-TInterpreter::TInterpreter() : stack_(1), sink_(CurrentAttr()) {
-  endAttr_ = CurrentAttr();
-}
-
-TRichDocument TInterpreter::Read(std::string_view bytes) {
-  sink_.ReserveText(bytes.size());
+void TInterpreter::Read(std::string_view bytes) {
   TTokenizer tokenizer(bytes);
   bool open = true;
   while (open) {
@@ -23,16 +12,10 @@ TRichDocument TInterpreter::Read(std::string_view bytes) {
     if (token.Kind == TTokenKind::End) break;
     open = OnToken(token);
   }
-  if (open) CaptureEnd();
+  if (open) endState_ = State();
+  decoder_.Finish([&](char32_t c) { EmitChar(c); });
   FlushSurrogate();
-  sink_.FlushNumberText(endFormat_.Numbering == NumberingBullet);
-  sink_.SetAttr(endAttr_);
-  return sink_.Finish(endFormat_);
-}
-
-void TInterpreter::CaptureEnd() {
-  endAttr_ = CurrentAttr();
-  endFormat_ = CurrentFormat();
+  events_.End(endState_);
 }
 
 bool TInterpreter::OnToken(const TToken& token) {
@@ -50,7 +33,8 @@ bool TInterpreter::OnToken(const TToken& token) {
   switch (token.Kind) {
     case TTokenKind::Word:
     case TTokenKind::Symbol:
-      decoder_.Reset();  // the bytes of one character never straddle a control word
+      // The bytes of one character never straddle a control word.
+      decoder_.Finish([&](char32_t c) { EmitChar(c); });
       OnWord(token);
       break;
     case TTokenKind::HexByte:
@@ -98,7 +82,7 @@ bool TInterpreter::OnGroupEnd() {
   }
   if (stack_.size() == 1) return true;  // a stray brace before the document
   if (stack_.size() == 2) {
-    CaptureEnd();
+    endState_ = State();
     return false;
   }
   const TCharState closed = stack_.back().Char;
@@ -131,23 +115,6 @@ void TInterpreter::OnWord(const TToken& token) {
     case TWordKind::Symbol:
       return OnSymbol(word->Id, word->Default);
   }
-}
-
-TTextAttr TInterpreter::CurrentAttr() const {
-  const TCharState& ch = stack_.back().Char;
-  const int font = ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_);
-  TTextAttr attr;
-  attr.Color = colors_.Color(ch.Color);
-  attr.Name = font >= 0 ? fonts_[font].Name : kNoFontFace;
-  attr.Size = ch.HalfPoints / 2;
-  attr.Style = ch.Style;
-  return attr;
-}
-
-TParaFormat TInterpreter::CurrentFormat() const {
-  const TParaState& para = stack_.back().Para;
-  const bool bullet = para.PnBullet || (para.List > 0 && lists_.IsBullet(para.List, para.Level));
-  return {para.Alignment, bullet ? NumberingBullet : NumberingNone};
 }
 
 }  // namespace quelvar::rtf

@@ -39,10 +39,10 @@ std::size_t AsciiEnd(std::string_view bytes, std::size_t i) {
 void TInterpreter::SelectCodePage() {
   int codePage = 0;
   if (Destination() == TWordId::FontTable) {
-    codePage = fonts_.EntryCodePage();
+    codePage = tables_.Fonts.EntryCodePage();
   } else {
-    const int font = State().Char.Font >= 0 ? State().Char.Font : fonts_.Find(defaultFont_);
-    if (font >= 0) codePage = fonts_[font].CodePage;
+    const int font = tables_.FontOf(State().Char);
+    if (font >= 0) codePage = tables_.Fonts[font].CodePage;
   }
   decoder_.SetCodePage(codePage ? codePage : documentCodePage_);
 }
@@ -68,8 +68,7 @@ void TInterpreter::OnText(std::string_view bytes) {
 
 void TInterpreter::EmitBodyAscii(std::string_view bytes) {
   if (bytes.empty() || State().Char.Hidden) return;
-  PrepareBody();
-  sink_.Bytes(bytes);
+  events_.Text(bytes, State());
 }
 
 void TInterpreter::OnByte(unsigned char byte) {
@@ -79,16 +78,18 @@ void TInterpreter::OnByte(unsigned char byte) {
 }
 
 void TInterpreter::FeedByte(unsigned char byte) {
-  const char32_t c = decoder_.Feed(byte);
-  if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
+  decoder_.Feed(byte, [&](char32_t c) { EmitChar(c); });
 }
 
-// Symbol-font characters written as U+F0xx, as Word does, by their meaning.
-char32_t TInterpreter::SymbolMeaning(char32_t unit) {
-  if (unit < 0xF000 || unit > 0xF0FF) return unit;
-  SelectCodePage();
-  if (decoder_.CodePage() != codepages::kSymbolCodePage) return unit;
-  return codepages::SingleByteToUnicode(codepages::kSymbolCodePage)[unit - 0xF000];
+// Picture-font characters written as U+F0xx, as Word does, by their meaning;
+// one the font's table has no better code point for stays as it is.
+char32_t TInterpreter::SymbolMeaning(char32_t unit) const {
+  if (unit < 0xF000 || unit > 0xF0FF || Destination() == TWordId::FontTable) return unit;
+  const int font = tables_.FontOf(stack_.back().Char);
+  if (font < 0 || tables_.Fonts[font].PictureTable == 0) return unit;
+  const int table = tables_.Fonts[font].PictureTable;
+  const char32_t meaning = codepages::SingleByteToUnicode(table)[unit - 0xF000];
+  return meaning == codepages::kUndefined ? unit : meaning;
 }
 
 void TInterpreter::OnUtf16(std::int32_t value) {
@@ -120,60 +121,20 @@ void TInterpreter::RouteChar(char32_t c) {
   if (c == 0) return;  // NUL is no text, however it is written
   switch (Destination()) {
     case TWordId::Body:
-      if (State().Char.Hidden) return;
-      PrepareBody();
-      sink_.CodePoint(c);
+      if (!State().Char.Hidden) events_.Char(c, State());
       return;
     case TWordId::NumberText:
-      sink_.AddNumberText(Attr(), c);
+      events_.NumberText(c, State());
       return;
     case TWordId::FontTable:
-      fonts_.AddNameChar(c);
+      tables_.Fonts.AddNameChar(c);
       return;
     case TWordId::ColorTable:
-      if (c == ';') colors_.EndEntry();
+      if (c == ';') tables_.Colors.EndEntry();
       return;
     default:
       return;
   }
-}
-
-// Before document text: the number text waiting for its paragraph, then the
-// attributes in force.
-void TInterpreter::PrepareBody() {
-  if (sink_.HasNumberText()) sink_.FlushNumberText(CurrentFormat().Numbering == NumberingBullet);
-  const std::uint32_t index = AttrIndex();
-  if (attrSent_) return;
-  attrSent_ = true;
-  sink_.SetAttrIndex(index);
-}
-
-std::size_t TInterpreter::TAttrKeyHash::operator()(const TAttrKey& k) const {
-  std::size_t h = static_cast<std::size_t>(k.Font);
-  for (const std::size_t part : {std::size_t{k.Color}, static_cast<std::size_t>(k.HalfPoints),
-                                 std::size_t{k.Style}, std::size_t{k.FontNames}}) {
-    h = h * 0x9E3779B97F4A7C15 + part;
-  }
-  return h ^ (h >> 29);
-}
-
-std::uint32_t TInterpreter::AttrIndex() {
-  if (!attrDirty_) return attrIndex_;
-  attrDirty_ = false;
-  attrSent_ = false;
-  const TCharState& ch = stack_.back().Char;
-  const TAttrKey key{ch.Font >= 0 ? ch.Font : fonts_.Find(defaultFont_), colors_.Color(ch.Color),
-                     ch.HalfPoints / 2, ch.Style, fonts_.NameVersion()};
-  const auto [it, added] = attrIndices_.try_emplace(key, 0);
-  if (added) it->second = sink_.Intern(CurrentAttr());
-  attrIndex_ = it->second;
-  return attrIndex_;
-}
-
-void TInterpreter::EndParagraph(bool endsRow) {
-  FlushSurrogate();
-  PrepareBody();
-  sink_.EndParagraph(CurrentFormat(), endsRow);
 }
 
 }  // namespace quelvar::rtf

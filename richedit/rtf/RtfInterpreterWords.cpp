@@ -18,14 +18,14 @@ void TInterpreter::OnDestination(TWordId id) {
     case TWordId::Keep:
       return;
     case TWordId::List:
-      if (enter(outer == TWordId::ListTable)) lists_.BeginList();
+      if (enter(outer == TWordId::ListTable)) tables_.Lists.BeginList();
       return;
     case TWordId::ListOverride:
-      if (enter(outer == TWordId::ListOverrideTable)) lists_.BeginOverride();
+      if (enter(outer == TWordId::ListOverrideTable)) tables_.Lists.BeginOverride();
       return;
     case TWordId::ListLevel:
       if (enter(outer == TWordId::List || outer == TWordId::ListOverride)) {
-        lists_.BeginLevel(outer == TWordId::ListOverride);
+        tables_.Lists.BeginLevel(outer == TWordId::ListOverride);
       }
       return;
     case TWordId::ParaNumbering:
@@ -76,8 +76,9 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
     ch.Hidden = on;
     return;
   }
-  const auto style = static_cast<TFontStyles>(bit);
-  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
+  const auto mask = static_cast<std::uint8_t>(bit);
+  std::uint8_t& bits = id == TWordId::Effect ? ch.Effects : ch.Style;
+  bits = on ? bits | mask : bits & static_cast<std::uint8_t>(~mask);
   CharChanged();
 }
 
@@ -86,14 +87,14 @@ void TInterpreter::OnValue(TWordId id, int value) {
   switch (id) {
     case TWordId::Font:
       if (state.Destination == TWordId::FontTable) {
-        fonts_.Begin(value);
-      } else if (fonts_.Find(value) >= 0) {
-        state.Char.Font = fonts_.Find(value);
+        tables_.Fonts.Begin(value);
+      } else if (tables_.Fonts.Find(value) >= 0) {
+        state.Char.Font = tables_.Fonts.Find(value);
         CharChanged();
       }
       break;
     case TWordId::DefaultFont:
-      defaultFont_ = value;
+      tables_.DefaultFont = value;
       CharChanged();
       break;
     case TWordId::FontSize:
@@ -125,7 +126,7 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
   const TWordId dest = state.Destination;
   switch (id) {
     case TWordId::ListNumber:
-      if (dest == TWordId::ListOverride) lists_.SetOverrideNumber(value);
+      if (dest == TWordId::ListOverride) tables_.Lists.SetOverrideNumber(value);
       state.Para.List = value;
       break;
     case TWordId::ListLevelNumber:
@@ -133,27 +134,27 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
       break;
     case TWordId::ListId:
       if (dest == TWordId::List || dest == TWordId::ListOverride) {
-        lists_.SetListId(dest == TWordId::ListOverride, value);
+        tables_.Lists.SetListId(dest == TWordId::ListOverride, value);
       }
       break;
     case TWordId::LevelFormat:
       if (dest == TWordId::ListLevel || dest == TWordId::ListOverride) {
-        lists_.SetLevelFormat(dest == TWordId::ListLevel, value);
+        tables_.Lists.SetLevelFormat(dest == TWordId::ListLevel, value);
       }
       break;
     case TWordId::FontCharset:
-      if (dest == TWordId::FontTable) fonts_.SetCharset(value);
+      if (dest == TWordId::FontTable) tables_.Fonts.SetCharset(value);
       break;
     case TWordId::FontCodePage:
       if (dest == TWordId::FontTable && codepages::TByteDecoder::Supports(value)) {
-        fonts_.SetCodePage(value);
+        tables_.Fonts.SetCodePage(value);
       }
       break;
     case TWordId::Red:
     case TWordId::Green:
     case TWordId::Blue:
       if (dest == TWordId::ColorTable) {
-        colors_.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
+        tables_.Colors.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
       }
       break;
     default:
@@ -167,17 +168,29 @@ void TInterpreter::OnSymbol(TWordId id, int value) {
       EmitChar(static_cast<char32_t>(value));
       break;
     case TWordId::ParagraphEnd:
-    case TWordId::RowEnd:
-      if (Destination() == TWordId::Body) EndParagraph(id == TWordId::RowEnd);
-      break;
+    case TWordId::LineBreak:
     case TWordId::CellEnd:
-      if (Destination() == TWordId::Body) {
-        PrepareBody();
-        sink_.EndCell();
-      }
+    case TWordId::RowEnd:
+      if (Destination() == TWordId::Body) EndOf(id);
       break;
     default:
       break;
+  }
+}
+
+// A paragraph, line, cell or row ends in the body.
+void TInterpreter::EndOf(TWordId id) {
+  FlushSurrogate();
+  const TGroupState& state = State();
+  switch (id) {
+    case TWordId::LineBreak:
+      return events_.LineBreak(state);
+    case TWordId::CellEnd:
+      return events_.CellEnd(state);
+    case TWordId::RowEnd:
+      return events_.RowEnd(state);
+    default:
+      return events_.ParagraphEnd(state);
   }
 }
 

@@ -1,11 +1,15 @@
 #include "richedit/rtf/RtfReader.h"
 
 #include "richedit/rtf/RtfInterpreter.h"
+#include "richedit/rtf/RtfTextSink.h"
 
 namespace quelvar {
 
 TRichDocument ReadRtf(std::string_view bytes) {
-  return rtf::TInterpreter().Read(bytes);
+  rtf::TDocumentTables tables;
+  rtf::TTextSink sink(tables, bytes.size());
+  rtf::TInterpreter(tables, sink).Read(bytes);
+  return sink.TakeDocument();
 }
 
 }  // namespace quelvar

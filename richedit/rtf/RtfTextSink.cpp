@@ -1,6 +1,73 @@
 #include "richedit/rtf/RtfTextSink.h"
 
+#include <algorithm>
+
+#include "richedit/codepages/CodePages.h"
+
 namespace quelvar::rtf {
+
+namespace {
+
+// The face of text without a font from the table, as Word and LibreOffice
+// show it (plain text keeps the control's own face).
+const char kNoFontFace[] = "Times New Roman";
+
+// \caps and \scaps show their text in capitals, as the control does.
+bool InCapitals(const TCharState& ch) {
+  return (ch.Effects & (kCaps | kSmallCaps)) != 0;
+}
+
+}  // namespace
+
+TTextSink::TTextSink(const TDocumentTables& tables, std::size_t textBytes)
+    : tables_(tables), builder_(AttrOf(TCharState{})) {
+  builder_.ReserveText(textBytes);
+}
+
+TTextAttr TTextSink::AttrOf(const TCharState& ch) const {
+  const int font = tables_.FontOf(ch);
+  TTextAttr attr;
+  attr.Color = tables_.Colors.Color(ch.Color);
+  attr.Name = font >= 0 ? tables_.Fonts[font].Name : kNoFontFace;
+  attr.Size = ch.HalfPoints / 2;
+  attr.Style = ch.Style;
+  return attr;
+}
+
+TParaFormat TTextSink::FormatOf(const TParaState& para) const {
+  const bool bullet =
+      para.PnBullet || (para.List > 0 && tables_.Lists.IsBullet(para.List, para.Level));
+  return {para.Alignment, bullet ? NumberingBullet : NumberingNone};
+}
+
+std::size_t TTextSink::TAttrKeyHash::operator()(const TAttrKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.Font);
+  for (const std::size_t part : {std::size_t{k.Color}, static_cast<std::size_t>(k.HalfPoints),
+                                 std::size_t{k.Style}, std::size_t{k.FontNames}}) {
+    h = h * 0x9E3779B97F4A7C15 + part;
+  }
+  return h ^ (h >> 29);
+}
+
+std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
+  if (!attrDirty_) return attrIndex_;
+  attrDirty_ = false;
+  attrSent_ = false;
+  const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
+                     ch.Style, tables_.Fonts.NameVersion()};
+  const auto [it, added] = attrIndices_.try_emplace(key, 0);
+  if (added) it->second = builder_.Intern(AttrOf(ch));
+  attrIndex_ = it->second;
+  return attrIndex_;
+}
+
+void TTextSink::PrepareBody(const TGroupState& state) {
+  if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
+  const std::uint32_t index = AttrIndex(state.Char);
+  if (attrSent_) return;
+  attrSent_ = true;
+  builder_.SetAttrIndex(index);
+}
 
 void TTextSink::BeforeContent() {
   if (!cellTabPending_) return;
@@ -8,17 +75,24 @@ void TTextSink::BeforeContent() {
   builder_.AppendByte('\t');
 }
 
-void TTextSink::Bytes(std::string_view bytes) {
+void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
+  PrepareBody(state);
   BeforeContent();
-  builder_.AppendBytes(bytes);
+  if (!InCapitals(state.Char)) {
+    builder_.AppendBytes(ascii);
+    return;
+  }
+  for (const char c : ascii) builder_.AppendByte(static_cast<char>(codepages::ToUpper(c)));
 }
 
-void TTextSink::CodePoint(char32_t c) {
+void TTextSink::Char(char32_t c, const TGroupState& state) {
+  PrepareBody(state);
   BeforeContent();
-  builder_.AppendCodePoint(c);
+  builder_.AppendCodePoint(InCapitals(state.Char) ? codepages::ToUpper(c) : c);
 }
 
-void TTextSink::AddNumberText(const TTextAttr& attr, char32_t c) {
+void TTextSink::NumberText(char32_t c, const TGroupState& state) {
+  const TTextAttr& attr = builder_.AttrAt(AttrIndex(state.Char));
   if (numberText_.empty() || !(numberText_.back().Attr == attr)) numberText_.push_back({attr, {}});
   numberText_.back().Text += c;
 }
@@ -36,19 +110,47 @@ void TTextSink::FlushNumberText(bool bulleted) {
   numberText_.clear();
 }
 
-void TTextSink::EndCell() {
+void TTextSink::CellEnd(const TGroupState& state) {
+  PrepareBody(state);
   BeforeContent();
   cellTabPending_ = true;
+  cellAlignments_.push_back(state.Para.Alignment);
 }
 
-void TTextSink::EndParagraph(const TParaFormat& format, bool endsRow) {
-  if (endsRow) cellTabPending_ = false;
+void TTextSink::EndParagraph(const TGroupState& state, const TParaFormat& format) {
+  PrepareBody(state);
   BeforeContent();
   builder_.EndParagraph(format);
+  cellAlignments_.clear();
 }
 
-TRichDocument TTextSink::Finish(const TParaFormat& format) {
-  return builder_.Finish(format, true);
+void TTextSink::LineBreak(const TGroupState& state) {
+  PrepareBody(state);
+  BeforeContent();
+  builder_.EndLine();
+}
+
+void TTextSink::ParagraphEnd(const TGroupState& state) {
+  EndParagraph(state, FormatOf(state.Para));
+}
+
+// The row's cells, one line with tabs between them, share one alignment.
+void TTextSink::RowEnd(const TGroupState& state) {
+  cellTabPending_ = false;
+  TParaFormat format = FormatOf(state.Para);
+  if (!cellAlignments_.empty()) {
+    const TAlignment first = cellAlignments_.front();
+    const bool shared =
+        std::ranges::all_of(cellAlignments_, [&](TAlignment a) { return a == first; });
+    format.Alignment = shared ? first : taLeftJustify;
+  }
+  EndParagraph(state, format);
+}
+
+void TTextSink::End(const TGroupState& state) {
+  FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
+  builder_.SetAttr(AttrOf(state.Char));
+  doc_ = builder_.Finish(FormatOf(state.Para), true);
 }
 
 }  // namespace quelvar::rtf

@@ -1,50 +1,84 @@
-// Where the document text of an RTF file goes. In: characters with their
-// attributes, number text for old readers, cell and row ends, paragraph
-// ends. Out: the document. Number text is held until the paragraph's first
-// character (or its end) and dropped for a bulleted paragraph, whose list the
-// page writes itself. A cell end is a tab only when another cell follows.
+// The control's character document, built from the reader's events. In: body
+// text with the state in force, number text for old readers, cell, row,
+// line and paragraph ends. Out: the document the exact page reads. Number
+// text is held until the paragraph's first character (or its end) and dropped
+// for a bulleted paragraph, whose list the page writes itself. A cell end is
+// a tab only when another cell follows, and a row read as one line takes
+// the alignment its cells share (left when they differ); a line break ends
+// a line, and the format at the paragraph's end applies to all its lines.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "richedit/DocumentBuilder.h"
+#include "richedit/rtf/RtfEvents.h"
 
 namespace quelvar::rtf {
 
-class TTextSink {
+class TTextSink final : public TReaderEvents {
  public:
-  explicit TTextSink(const TTextAttr& initial) : builder_(initial) {}
+  // textBytes: the text seldom exceeds the input, so it is reserved for that.
+  TTextSink(const TDocumentTables& tables, std::size_t textBytes);
 
-  void ReserveText(std::size_t bytes) { builder_.ReserveText(bytes); }
-  void SetAttr(const TTextAttr& attr) { builder_.SetAttr(attr); }
-  std::uint32_t Intern(const TTextAttr& attr) { return builder_.Intern(attr); }
-  const TTextAttr& AttrAt(std::uint32_t index) const { return builder_.AttrAt(index); }
-  void SetAttrIndex(std::uint32_t index) { builder_.SetAttrIndex(index); }
-  // Windows-1250 bytes.
-  void Bytes(std::string_view bytes);
-  void CodePoint(char32_t c);
+  void CharFormatChanged() override { attrDirty_ = true; }
+  void Text(std::string_view ascii, const TGroupState& state) override;
+  void Char(char32_t c, const TGroupState& state) override;
+  void NumberText(char32_t c, const TGroupState& state) override;
+  void LineBreak(const TGroupState& state) override;
+  void ParagraphEnd(const TGroupState& state) override;
+  void CellEnd(const TGroupState& state) override;
+  void RowEnd(const TGroupState& state) override;
+  void End(const TGroupState& state) override;
 
-  void AddNumberText(const TTextAttr& attr, char32_t c);
-  bool HasNumberText() const { return !numberText_.empty(); }
-  void FlushNumberText(bool bulleted);
-
-  void EndCell();
-  void EndParagraph(const TParaFormat& format, bool endsRow);
-  TRichDocument Finish(const TParaFormat& format);
+  TRichDocument TakeDocument() { return std::move(doc_); }
 
  private:
+  TTextAttr AttrOf(const TCharState& ch) const;
+  TParaFormat FormatOf(const TParaState& para) const;
+  // The builder's index of the state's attributes, worked out again only
+  // after a change.
+  std::uint32_t AttrIndex(const TCharState& ch);
+  // Before document text: the number text waiting for its paragraph, then
+  // the attributes in force.
+  void PrepareBody(const TGroupState& state);
   void BeforeContent();
+  void FlushNumberText(bool bulleted);
+  void EndParagraph(const TGroupState& state, const TParaFormat& format);
 
+  const TDocumentTables& tables_;
   TDocumentBuilder builder_;
+  TRichDocument doc_;
+
+  bool attrDirty_ = true;
+  bool attrSent_ = false;  // the builder has attrIndex_
+  std::uint32_t attrIndex_ = 0;
+  // What decides a state's attributes, with the font table's name version,
+  // so that a change of formatting costs a lookup of small values, not of a
+  // face name.
+  struct TAttrKey {
+    int Font;
+    TColor Color;
+    int HalfPoints;
+    TFontStyles Style;
+    unsigned FontNames;
+    bool operator==(const TAttrKey&) const = default;
+  };
+  struct TAttrKeyHash {
+    std::size_t operator()(const TAttrKey& k) const;
+  };
+  std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
+
   struct TNumberText {
     TTextAttr Attr;
     std::u32string Text;
   };
-
   std::vector<TNumberText> numberText_;  // runs of equal attributes
   bool cellTabPending_ = false;
+  // The alignments of the cells ended in the current paragraph.
+  std::vector<TAlignment> cellAlignments_;
 };
 
 }  // namespace quelvar::rtf

@@ -93,14 +93,33 @@ TEST_P(RtfFace, Is) {
 const TFaceCase kFaces[] = {
     {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
     {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
-    {"NoFontTable", R"({\rtf1 x})", {"MS Sans Serif", 12}},
-    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"MS Sans Serif", 10}},
+    // Regression: read in the control's "MS Sans Serif", where Word and
+    // LibreOffice show such a document in Times New Roman.
+    {"NoFontTable", R"({\rtf1 x})", {"Times New Roman", 12}},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"Times New Roman", 10}},
     {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", {"A", 12}},
     {"MacStyleTableWithoutGroups",
      R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
      {"Courier", 12}},
     {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", {"Arial", 12}},
-    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", {"\x8Akoda", 12}},
+    {"NameDecodedByCharset",
+     R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})",
+     {"\u0160koda", 12}},
+    // Regression: a name outside Windows-1250 became question marks.
+    {"NameKeepsEveryCharacter",
+     R"({\rtf1{\fonttbl{\f0\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}}x})",
+     {"\uFF2D\uFF33 \u660E\u671D", 12}},
+    // Regression: a \fcharset2 name went through the Symbol table: "Symbol"
+    // became six Greek letters.
+    {"PictureFontNameInDocumentCodePage",
+     R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}x})",
+     {"Symbol", 12}},
+    {"NameLimitedTo31Characters",
+     R"({\rtf1\ansicpg1251{\fonttbl{\f0 \'e0\'e1\'e2\'e3\'e4\'e5\'e6\'e7\'e8\'e9\'ea\'eb\'ec\'ed\'ee\'ef\'f0\'f1\'f2\'f3\'f4\'f5\'f6\'f7\'f8\'f9\'fa\'fb\'fc\'fd\'fe\'ff;}}x})",
+     {"\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043A\u043B\u043C\u043D\u043E"
+      "\u043F"
+      "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044A\u044B\u044C\u044D\u044E",
+      12}},
     {"NameLimitedTo31",
      R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
      {"abcdefghijklmnopqrstuvwxyz01234", 12}},
@@ -124,6 +143,42 @@ TEST(RtfAttr, ParagraphFormatAppliesToWholeParagraph) {
   EXPECT_EQ(FormatAt(doc, 4).Alignment, taRightJustify);
   EXPECT_EQ(FormatAt(doc, 7).Alignment, taJustify);
 }
+
+// Regression rows: a \line before \pard\qc split the paragraph, the text
+// before the break keeping the old alignment; a table row took the
+// alignment of its last cell.
+const TRow<std::vector<TAlignment>> kLineAlignments[] = {
+    {"LineTakesTheAlignmentAtTheParagraphEnd",
+     R"({\rtf1 a\line\pard\qc b\par\pard c})",
+     {taCenter, taCenter, taLeftJustify}},
+    {"EveryLineOfTheParagraph",
+     R"({\rtf1\qr a\line b\line\pard c\par})",
+     {taLeftJustify, taLeftJustify, taLeftJustify}},
+    {"FinalLineBreakKeepsItsParagraph", R"({\rtf1 a\par b\line\qc})", {taLeftJustify, taCenter}},
+    {"RowOfEqualCellsKeepsTheirAlignment",
+     R"({\rtf1\trowd\cellx1\cellx2\intbl\qc a\cell\qc b\cell\row\pard x})",
+     {taCenter, taLeftJustify}},
+    {"RowOfDifferentCellsIsLeft",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qc Name\cell\pard\intbl\qr 12\cell\row})",
+     {taLeftJustify}},
+    {"RowOfRightCellsIsRight",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qr 1\cell\pard\intbl\qr 2\cell\pard\intbl\row})",
+     {taRightJustify}},
+};
+
+class RtfLineAlignment : public testing::TestWithParam<TRow<std::vector<TAlignment>>> {};
+
+// The alignment of each line of the text.
+TEST_P(RtfLineAlignment, Is) {
+  const auto doc = ReadRtf(GetParam().Rtf);
+  std::vector<TAlignment> lines{FormatAt(doc, 0).Alignment};
+  for (std::size_t p = doc.Text.find('\n'); p != std::string::npos;
+       p = doc.Text.find('\n', p + 1)) {
+    lines.push_back(FormatAt(doc, p + 1).Alignment);
+  }
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+INSTANTIATE_TEST_SUITE_P(Lines, RtfLineAlignment, testing::ValuesIn(kLineAlignments), CaseName());
 
 TEST(RtfAttr, PardResetsAlignment) {
   const auto doc = ReadRtf(R"({\rtf1\qc a\par\pard b})");
