@@ -88,4 +88,15 @@ const std::array<bool, 256>& Cp1250RoundTrips() {
   return roundTrips;
 }
 
+extern const TCasePair kUpperCase[];
+extern const int kUpperCaseCount;
+
+char32_t ToUpper(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  const TCasePair* end = kUpperCase + kUpperCaseCount;
+  const TCasePair* pair = std::lower_bound(
+      kUpperCase, end, c, [](const TCasePair& p, char32_t letter) { return p.Letter < letter; });
+  return pair != end && pair->Letter == c ? pair->Capital : c;
+}
+
 }  // namespace quelvar::codepages

@@ -28,7 +28,7 @@ class TTextSink final : public TReaderEvents {
   void CharFormatChanged() override { attrDirty_ = true; }
   void Text(std::string_view ascii, const TGroupState& state) override;
   void Char(char32_t c, const TGroupState& state) override;
-  void Cp1250Text(std::string_view bytes, const TGroupState& state) override { Text(bytes, state); }
+  void Cp1250Text(std::string_view bytes, const TGroupState& state) override;
   void NumberText(char32_t c, const TGroupState& state) override;
   void LineBreak(const TGroupState& state) override;
   void ParagraphEnd(const TGroupState& state) override;

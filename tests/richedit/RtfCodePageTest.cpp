@@ -51,6 +51,7 @@ const TTextCase kCp1250Bytes[] = {
     {"AfterUnpairedSurrogate", R"({\rtf1\ansicpg1250\uc0 \u55357\'e8})", "?\xE8"},
     {"FontLeaves1250", R"({\rtf1\ansicpg1250{\fonttbl{\f1\fcharset0 A;}}\'e8{\f1 \'e8}\'e8})",
      "\xE8?\xE8"},
+    {"RawBytesInCapitals", "{\\rtf1\\ansicpg1250 {\\caps \xE8\x9A}}", "\xC8\x8A"},
 };
 INSTANTIATE_TEST_SUITE_P(Cp1250Bytes, RtfText, testing::ValuesIn(kCp1250Bytes), CaseName());
 
@@ -64,6 +65,8 @@ const TTextCase kUnicode[] = {
     {"UcIsScopedToGroup", R"({\rtf1{\uc2 a}\u269 bc})",
      "a\xE8"
      "c"},
+    {"FallbackStopsAtGroupStart", R"({\rtf1\uc2\u269{x}y})", "\xE8xy"},
+    {"GroupInheritsUc", R"({\rtf1\uc2{\u269 abx}})", "\xE8x"},
     {"FallbackStopsAtGroupEnd", R"({\rtf1{\uc3\u269 a}b})",
      "\xE8"
      "b"},
