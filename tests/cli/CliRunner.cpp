@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Child.h"
 #include "TempDir.h"
 
 namespace quelvar::testing {
@@ -19,7 +20,7 @@ std::string Quoted(const std::string& path) {
 
 TCliResult RunCli(const std::string& arguments, const std::string& stdinFile) {
   TTempDir capture;
-  const std::string command = Quoted(QUELVAR_CONVERT_EXE) + " " + arguments + " <" +
+  const std::string command = Quoted(ConvertProgram()) + " " + arguments + " <" +
                               Quoted(stdinFile.empty() ? "/dev/null" : stdinFile) + " >" +
                               Quoted(capture.File("out")) + " 2>" + Quoted(capture.File("err"));
   TCliResult result;
