@@ -135,6 +135,25 @@ class TConvertRunTest : public QObject {
     if (walkPumps) QCOMPARE(observer.Pumps[2].Position, observer.Pumps[2].Maximum);
   }
 
+  // A long text still pumps every hundred characters, but the bar moves in
+  // a thousandth of the text at a time and ends full.
+  void longTextMovesTheBarInCoarseSteps() {
+    constexpr int kLength = 1'000'000;
+    Source(kLength);
+    QList<int> values;
+    connect(form_->ConvertBar, &QProgressBar::valueChanged, this,
+            [&](int value) { values.append(value); });
+    TPumpObserver observer(*form_);
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(observer.Pumps.size(), 3 + kLength / 100);
+    QVERIFY(values.contains(kLength));
+    QVERIFY2(values.size() <= 1000 + 2, qPrintable(QString::number(values.size())));
+    for (int i = 1; i < values.size(); ++i) {
+      if (values[i] != 0)
+        QVERIFY(values[i] - values[i - 1] >= kLength / 1000 || values[i - 1] == 0);
+    }
+  }
+
   void escCancelsARunAndNothingIsWritten_data() {
     QTest::addColumn<int>("pump");
     QTest::newRow("while loading") << 0;
