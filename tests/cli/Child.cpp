@@ -1,5 +1,7 @@
 #include "Child.h"
 
+#include "CliRunner.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -42,11 +44,6 @@ void TakeTerminal(int slave) {
 }
 
 }  // namespace
-
-std::string ConvertProgram() {
-  const char* other = std::getenv("QUELVAR_CONVERT_UNDER_TEST");
-  return other && *other ? other : QUELVAR_CONVERT_EXE;
-}
 
 TChild::TChild(const TChildSetup& setup) {
   char pattern[] = "/tmp/quelvar-child-XXXXXX";

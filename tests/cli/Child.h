@@ -14,10 +14,6 @@
 
 namespace quelvar::testing {
 
-// The program under test; QUELVAR_CONVERT_UNDER_TEST names another build
-// (an older one, to see these tests fail on it).
-std::string ConvertProgram();
-
 struct TChildSetup {
   std::vector<std::string> Args = {};
   std::string StdinFile = "/dev/null";

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "Child.h"
 #include "TempDir.h"
 
 namespace quelvar::testing {
@@ -16,6 +15,11 @@ std::string Quoted(const std::string& path) {
   std::string quoted = "'";
   for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+}
+
+std::string ConvertProgram() {
+  const char* other = std::getenv("QUELVAR_CONVERT_UNDER_TEST");
+  return other && *other ? other : QUELVAR_CONVERT_EXE;
 }
 
 TCliResult RunCli(const std::string& arguments, const std::string& stdinFile) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Child.h"
 #include "CliRunner.h"
 #include "TempDir.h"
 

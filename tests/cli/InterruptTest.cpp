@@ -13,14 +13,10 @@
 #include "Child.h"
 #include "TempDir.h"
 
-namespace quelvar {
+namespace quelvar::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::KilledBy;
-using testing::TChild;
-using testing::TChildSetup;
-using testing::TTempDir;
 
 // Long enough that each phase lasts a visible moment.
 const std::string kLongText = [] {
@@ -112,4 +108,4 @@ TEST(QuelvarConvertInterrupt, CtrlCEndsAWriteToAPipeNobodyReads) {
 }
 
 }  // namespace
-}  // namespace quelvar
+}  // namespace quelvar::testing

@@ -11,15 +11,8 @@
 #include "CliRunner.h"
 #include "TempDir.h"
 
-namespace quelvar {
+namespace quelvar::testing {
 namespace {
-
-using testing::ExitedWith;
-using testing::Quoted;
-using testing::RunCli;
-using testing::TChild;
-using testing::TChildSetup;
-using testing::TTempDir;
 
 const std::string kMegabytes(3'000'000, 'x');
 
@@ -109,4 +102,4 @@ TEST(QuelvarConvertTerminal, TheInterruptMessageStartsOnACleanLine) {
 }
 
 }  // namespace
-}  // namespace quelvar
+}  // namespace quelvar::testing
