@@ -230,6 +230,63 @@ class TConvertRunTest : public QObject {
     QVERIFY(quelvar::test::ReadFile(page).contains("xxx"));
   }
 
+  void focusComesBackWhenTheRunEnds_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("written") << "written" << false;
+    QTest::newRow("cancelled") << "cancelled" << false;
+    QTest::newRow("the source cannot be opened") << "missing" << false;
+    QTest::newRow("the page cannot be written") << "read-only" << false;
+    QTest::newRow("Převést clicked: back on the button") << "written" << true;
+  }
+  void focusComesBackWhenTheRunEnds() {
+    QFETCH(QString, ending);
+    QFETCH(bool, byMouse);
+    const QString page = Source(250);
+    if (ending == QStringLiteral("missing")) form_->FileNameEdit->setText(Path("chybi.rtf"));
+    if (ending == QStringLiteral("read-only")) {
+      quelvar::test::WriteFile(page, "chráněno");
+      QFile::setPermissions(page, QFile::ReadOwner);
+    }
+    // Any box is recorded and closed, so that one Enter opened by mistake shows.
+    QStringList boxes;
+    TModalHandler handler([&](QWidget* modal) {
+      boxes << QString::fromLatin1(modal->metaObject()->className());
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->done(QMessageBox::Ok);
+      modal->close();
+    });
+    int runPumps = 0;
+    TPumpObserver observer(*form_, [&](int) {
+      if (!IsConverting(*form_)) return;  // the error box's own loop
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QVERIFY2(!qobject_cast<QPushButton*>(focus), qPrintable(focus->objectName()));
+      if (++runPumps != 1) return;
+      QTest::keyClick(focus, Qt::Key_Return);
+      if (ending == QStringLiteral("cancelled")) PressEsc(*form_);
+    });
+    QWidget* start = byMouse ? static_cast<QWidget*>(form_->ConvertBtn) : form_->FileNameEdit;
+    if (byMouse) {
+      QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    } else {
+      form_->FileNameEdit->setFocus();
+      QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
+    }
+    const bool failed =
+        ending == QStringLiteral("missing") || ending == QStringLiteral("read-only");
+    QCOMPARE(boxes, failed ? QStringList{QStringLiteral("QMessageBox")} : QStringList());
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+
+    // The next Enter converts again.
+    boxes.clear();
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(page);
+    form_->FileNameEdit->setText(Path(QStringLiteral("dopis.txt")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(QFile::exists(page));
+    QCOMPARE(boxes, QStringList());
+  }
+
   void droppedNameDuringARunDoesNotChangeThatRun() {
     const QString page = Source(250);
     const QString other = Path(QStringLiteral("jiny.txt"));
