@@ -20,7 +20,7 @@ bool IsLowSurrogate(char32_t c) {
 // Only these destinations hold text the reader keeps.
 bool TakesText(TWordId dest) {
   return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
-         dest == TWordId::ColorTable;
+         dest == TWordId::ColorTable || dest == TWordId::LevelText || dest == TWordId::LevelNumbers;
 }
 
 // The first byte from i on that is not ASCII, or the end; eight at a time.
@@ -142,6 +142,9 @@ void TInterpreter::EmitChar(char32_t c) {
 }
 
 void TInterpreter::RouteChar(char32_t c) {
+  // A level's text and numbers hold small numbers, 0 among them.
+  if (Destination() == TWordId::LevelText) return tables_.Lists.AddLevelText(c);
+  if (Destination() == TWordId::LevelNumbers) return tables_.Lists.AddLevelNumber(c);
   if (c == 0) return;  // NUL is no text, however it is written
   switch (Destination()) {
     case TWordId::Body:

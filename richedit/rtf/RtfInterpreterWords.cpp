@@ -29,6 +29,10 @@ void TInterpreter::OnDestination(TWordId id) {
         tables_.Lists.BeginLevel(outer == TWordId::ListOverride);
       }
       return;
+    case TWordId::LevelText:
+    case TWordId::LevelNumbers:
+      enter(outer == TWordId::ListLevel);
+      return;
     case TWordId::ParaNumbering:
       if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
       return;
@@ -142,6 +146,12 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
       if (dest == TWordId::ListLevel || dest == TWordId::ListOverride) {
         tables_.Lists.SetLevelFormat(dest == TWordId::ListLevel, value);
       }
+      break;
+    case TWordId::LevelStart:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelStart(value);
+      break;
+    case TWordId::LevelFollow:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelFollow(value);
       break;
     case TWordId::FontCharset:
       if (dest == TWordId::FontTable) tables_.Fonts.SetCharset(value);

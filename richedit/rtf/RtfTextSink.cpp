@@ -63,7 +63,18 @@ std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   return attrIndex_ = it->second;
 }
 
+void TTextSink::StartParagraph(const TGroupState& state) {
+  paragraphStarted_ = true;
+  const TParaState& para = state.Para;
+  if (!tables_.Lists.Has(para.List) || tables_.Lists.IsBullet(para.List, para.Level)) return;
+  const std::u32string number = listNumbers_.Next(tables_.Lists, para.List, para.Level);
+  if (numberText_.empty() && !number.empty()) {
+    numberText_.push_back({builder_.AttrAt(AttrIndex(state.Char)), number});
+  }
+}
+
 void TTextSink::PrepareBody(const TGroupState& state) {
+  if (!paragraphStarted_) StartParagraph(state);
   if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
   const std::uint32_t index = AttrIndex(state.Char);
   if (attrSent_) return;
@@ -133,6 +144,7 @@ void TTextSink::EndParagraph(const TGroupState& state, const TParaFormat& format
   BeforeContent();
   builder_.EndParagraph(format);
   cellAlignments_.clear();
+  paragraphStarted_ = false;
 }
 
 void TTextSink::LineBreak(const TGroupState& state) {

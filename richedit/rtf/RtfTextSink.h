@@ -2,7 +2,8 @@
 // text with the state in force, number text for old readers, cell, row,
 // line and paragraph ends. Out: the document the exact page reads. Number
 // text is held until the paragraph's first character (or its end) and dropped
-// for a bulleted paragraph, whose list the page writes itself. A cell end is
+// for a bulleted paragraph, whose list the page writes itself; a numbered
+// list paragraph without it gets the number its list level makes. A cell end is
 // a tab only when another cell follows, and a row read as one line takes
 // the alignment its cells share (left when they differ); a line break ends
 // a line, and the format at the paragraph's end applies to all its lines.
@@ -17,6 +18,7 @@
 
 #include "richedit/DocumentBuilder.h"
 #include "richedit/rtf/RtfEvents.h"
+#include "richedit/rtf/RtfListNumbers.h"
 
 namespace quelvar::rtf {
 
@@ -49,6 +51,9 @@ class TTextSink final : public TReaderEvents {
   void PrepareBody(const TGroupState& state);
   void BeforeContent();
   void FlushNumberText(bool bulleted);
+  // At a paragraph's first content: counts a numbered list paragraph and
+  // makes its number text when the document gave none.
+  void StartParagraph(const TGroupState& state);
   void EndParagraph(const TGroupState& state, const TParaFormat& format);
 
   const TDocumentTables& tables_;
@@ -88,6 +93,8 @@ class TTextSink final : public TReaderEvents {
   };
   std::vector<TNumberText> numberText_;  // runs of equal attributes
   bool cellTabPending_ = false;
+  bool paragraphStarted_ = false;
+  TListNumbers listNumbers_;
   // The alignments of the cells ended in the current paragraph.
   std::vector<TAlignment> cellAlignments_;
 };
