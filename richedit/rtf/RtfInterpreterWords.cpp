@@ -10,6 +10,7 @@ namespace quelvar::rtf {
 void TInterpreter::OnDestination(TWordId id) {
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
+  codePageStale_ = true;
   const auto enter = [&](bool inPlace) {
     dest = inPlace ? id : TWordId::Skip;
     return inPlace;
@@ -64,7 +65,7 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::DocCodePage:
-      documentCodePage_ = value;
+      SetDocumentCodePage(value);
       break;
     case TWordId::BulletLevel:
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
@@ -110,7 +111,7 @@ void TInterpreter::OnValue(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::AnsiCodePage:
-      if (codepages::TByteDecoder::Supports(value)) documentCodePage_ = value;
+      if (codepages::TByteDecoder::Supports(value)) SetDocumentCodePage(value);
       break;
     case TWordId::Unicode:
       OnUtf16(value);

@@ -9,6 +9,8 @@
 // a line, and the format at the paragraph's end applies to all its lines.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +30,7 @@ class TTextSink final : public TReaderEvents {
   void CharFormatChanged() override { attrDirty_ = true; }
   void Text(std::string_view ascii, const TGroupState& state) override;
   void Char(char32_t c, const TGroupState& state) override;
+  void Cp1250Text(std::string_view bytes, const TGroupState& state) override;
   void NumberText(char32_t c, const TGroupState& state) override;
   void LineBreak(const TGroupState& state) override;
   void ParagraphEnd(const TGroupState& state) override;
@@ -75,6 +78,14 @@ class TTextSink final : public TReaderEvents {
     std::size_t operator()(const TAttrKey& k) const;
   };
   std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
+  // The last keys looked up, by their hash: densely formatted text turns
+  // between a few attribute sets.
+  struct TRecentAttr {
+    TAttrKey Key;
+    std::uint32_t Index;
+  };
+  static constexpr std::size_t kRecentAttrs = 64;
+  std::array<std::optional<TRecentAttr>, kRecentAttrs> recentAttrs_;
 
   struct TNumberText {
     TTextAttr Attr;
