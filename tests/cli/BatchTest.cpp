@@ -12,10 +12,8 @@
 namespace quelvar {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Quoted;
 using testing::RunCli;
-using testing::TTempDir;
 
 // More than one batch waits at a time, so that one batch follows another.
 constexpr int kSources = 300;
@@ -28,7 +26,7 @@ std::string Source(int i) {
 }
 
 TEST(QuelvarConvertBatch, EveryPageIsThePageItsSourceGivesAlone) {
-  TTempDir dir, alone;
+  testing::TTempDir dir, alone;
   std::string arguments = "-q";
   for (int i = 0; i < kSources; ++i) {
     const std::string name = 'd' + std::to_string(i) + ".rtf";
@@ -40,7 +38,7 @@ TEST(QuelvarConvertBatch, EveryPageIsThePageItsSourceGivesAlone) {
   ASSERT_EQ(RunCli(arguments).Exit, 0);
 
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.Path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     names.insert(entry.path().filename().string());
   }
   EXPECT_EQ(names.size(), 2u * kSources);  // no temporary file left
