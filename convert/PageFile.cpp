@@ -26,9 +26,11 @@ std::string CannotCreateMessage(const std::string& fileName) {
   return "Cannot create file " + fileName;
 }
 
+// The platform's failure in the program's words, the system's reason kept.
 Exception SaveFailure(const platform::TFileError& error, const std::string& fileName) {
   if (error.Action() == platform::TFileAction::Write) {
-    return Exception(kStreamWriteError, fileName + ": " + error.Reason());
+    const std::string shown = fileName == "-" ? "standard output" : fileName;
+    return Exception(kStreamWriteError, shown + ": " + error.Reason());
   }
   return Exception(CannotCreateMessage(fileName), error.Reason());
 }
