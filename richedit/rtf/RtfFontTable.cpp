@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "richedit/codepages/CodePages.h"
+#include "richedit/structured/AppendUtf8.h"
 
 namespace quelvar::rtf {
 
@@ -68,8 +69,10 @@ void TFontTable::AddNameChar(char32_t c) {
   if (c == ';') {
     nameDone_ = true;
     while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!font->Face.empty() && font->Face.back() == ' ') font->Face.pop_back();
     return;
   }
+  if (c != ' ' || !font->Face.empty()) structured::AppendUtf8(font->Face, c);
   if ((c == ' ' && name.empty()) || name.size() >= kMaxFaceLength) return;
   const int byte = codepages::UnicodeToCp1250(c);
   name += byte > 0 ? static_cast<char>(byte) : '?';

@@ -1,6 +1,6 @@
 // The \fonttbl of a document. In: its entries as the reader meets them (font
 // number, character set or code page, name characters). Out: a font's face
-// name in Windows-1250 and the code page its text is written in.
+// name in Windows-1250 (and whole in UTF-8) and the code page of its text.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ inline constexpr std::size_t kMaxFaceLength = 31;
 
 struct TFont {
   std::string Name;
+  std::string Face;  // the whole name in UTF-8, for the structured reading
   int CodePage = 0;  // 0: the document's
 };
 

@@ -6,13 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "richedit/codepages/ByteDecoder.h"
 #include "richedit/rtf/RtfControlWords.h"
 #include "richedit/rtf/RtfEvents.h"
+#include "richedit/rtf/RtfPicture.h"
 #include "richedit/rtf/RtfState.h"
+#include "richedit/rtf/RtfStyleSheet.h"
 #include "richedit/rtf/RtfTokenizer.h"
 
 namespace quelvar::rtf {
@@ -24,11 +27,20 @@ inline constexpr std::size_t kMaxGroupDepth = 1000;
 // A \uN fallback is one character of a code page, a few bytes at most; a
 // larger \ucN would only swallow the text after it.
 inline constexpr int kMaxUnicodeSkip = 16;
+// Real documents nest fields two or three deep (a table of contents holds
+// links); deeper fields keep their result text but report no events, so
+// hostile nesting costs no state.
+inline constexpr int kMaxFieldDepth = 16;
+
+// The exact reading keeps the control's rules; the structured one also reads
+// the style sheet, fields, notes, bookmarks, pictures and the title.
+enum class TReading : std::uint8_t { Exact, Structured };
 
 class TInterpreter {
  public:
-  TInterpreter(TDocumentTables& tables, TReaderEvents& events)
-      : tables_(tables), events_(events), stack_(1) {}
+  TInterpreter(TDocumentTables& tables, TReaderEvents& events,
+               TReading reading = TReading::Exact)
+      : tables_(tables), events_(events), structured_(reading == TReading::Structured), stack_(1) {}
   void Read(std::string_view bytes);
 
  private:
@@ -38,12 +50,19 @@ class TInterpreter {
   void OnGroupStart();
   bool OnGroupEnd();
   void OnWord(const TToken& token);
+  void Act(const TControlWord& word, bool hasParam, std::int32_t param);
   // RtfInterpreterWords.cpp: the control words by kind.
-  void OnDestination(TWordId id);
+  void OnDestination(const TControlWord& word);
+  void OpenStructure(TWordId id, TWordId outer);
+  void CloseStructure(TWordId opened);
   void OnFlag(TWordId id, int value);
   void OnToggle(TWordId id, int bit, bool on);
   void OnValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
+  void OnParaValue(TWordId id, int value);
+  void OnStructureFlag(TWordId id, int value);
+  void OnStructureValue(TWordId id, int value);
+  void ApplyStyle(int number, bool paragraph);
   void OnSymbol(TWordId id, int value);
   void EndOf(TWordId id);
 
@@ -56,6 +75,7 @@ class TInterpreter {
   char32_t SymbolMeaning(char32_t unit);
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
+  void CollectChar(char32_t c);
   void EmitBodyAscii(std::string_view bytes);
   void FlushSurrogate();
   void SelectCodePage();
@@ -66,6 +86,7 @@ class TInterpreter {
 
   TDocumentTables& tables_;
   TReaderEvents& events_;
+  const bool structured_;
   std::vector<TGroupState> stack_;
   TGroupState endState_;  // where the outermost group closed
   std::size_t overflowDepth_ = 0;
@@ -75,6 +96,15 @@ class TInterpreter {
   std::size_t pnOwner_ = 0;  // the group whose paragraph a \pn describes
   int documentCodePage_ = 1252;
   codepages::TByteDecoder decoder_;
+
+  // The structured reading's destinations.
+  TStyleSheet styles_;
+  TPictureReader picture_;
+  std::vector<std::string> instructions_;  // of the open \fldinst groups
+  std::string bookmark_;
+  std::string title_;
+  int fieldsOpen_ = 0;
+  int notesOpen_ = 0;
 };
 
 }  // namespace quelvar::rtf

@@ -7,7 +7,8 @@
 namespace quelvar::rtf {
 
 // A list part or number text outside its place is skipped.
-void TInterpreter::OnDestination(TWordId id) {
+void TInterpreter::OnDestination(const TControlWord& word) {
+  const TWordId id = structured_ ? word.Id : static_cast<TWordId>(word.Default);
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
   const auto enter = [&](bool inPlace) {
@@ -34,6 +35,17 @@ void TInterpreter::OnDestination(TWordId id) {
     case TWordId::NumberText:
       enter(outer == TWordId::Body);
       return;
+    case TWordId::StyleSheet:
+    case TWordId::Info:
+      enter(outer == TWordId::Body);
+      return;
+    case TWordId::Title:
+    case TWordId::Field:
+    case TWordId::FieldInstruction:
+    case TWordId::Note:
+    case TWordId::Bookmark:
+    case TWordId::Picture:
+      return OpenStructure(id, outer);
     default:
       dest = id;
   }
@@ -65,8 +77,12 @@ void TInterpreter::OnFlag(TWordId id, int value) {
     case TWordId::BulletLevel:
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
       break;
-    default:
+    case TWordId::Vertical:
+      state.Char.Vertical = static_cast<TVertical>(value);
+      CharChanged();
       break;
+    default:
+      OnStructureFlag(id, value);
   }
 }
 
@@ -76,8 +92,9 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
     ch.Hidden = on;
     return;
   }
-  const auto style = static_cast<TFontStyles>(bit);
-  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
+  const auto mask = static_cast<std::uint8_t>(bit);
+  std::uint8_t& bits = id == TWordId::Effect ? ch.Effects : ch.Style;
+  bits = on ? bits | mask : bits & static_cast<std::uint8_t>(~mask);
   CharChanged();
 }
 
@@ -102,6 +119,17 @@ void TInterpreter::OnValue(TWordId id, int value) {
       break;
     case TWordId::Color:
       state.Char.Color = value;
+      CharChanged();
+      break;
+    case TWordId::Background:
+      state.Char.Background = value;
+      CharChanged();
+      break;
+    case TWordId::Raise:
+    case TWordId::Lower:
+      state.Char.Vertical = value <= 0              ? TVertical::Baseline
+                            : id == TWordId::Raise ? TVertical::Super
+                                                   : TVertical::Sub;
       CharChanged();
       break;
     case TWordId::AnsiCodePage:
@@ -156,8 +184,11 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
         tables_.Colors.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
       }
       break;
-    default:
+    case TWordId::LevelStart:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelStart(value);
       break;
+    default:
+      OnParaValue(id, value);
   }
 }
 
@@ -169,8 +200,13 @@ void TInterpreter::OnSymbol(TWordId id, int value) {
     case TWordId::ParagraphEnd:
     case TWordId::LineBreak:
     case TWordId::CellEnd:
+    case TWordId::NestedCellEnd:
     case TWordId::RowEnd:
+    case TWordId::NestedRowEnd:
       if (Destination() == TWordId::Body) EndOf(id);
+      break;
+    case TWordId::NoteMark:
+      if (Destination() == TWordId::Body) events_.NoteMark(State());
       break;
     default:
       break;
@@ -181,13 +217,18 @@ void TInterpreter::OnSymbol(TWordId id, int value) {
 void TInterpreter::EndOf(TWordId id) {
   FlushSurrogate();
   const TGroupState& state = State();
+  const int nested = TRowDefs::Clamp(std::max(state.Para.NestLevel, 2));
   switch (id) {
     case TWordId::LineBreak:
       return events_.LineBreak(state);
     case TWordId::CellEnd:
-      return events_.CellEnd(state);
+      return events_.CellEnd(state, 1);
+    case TWordId::NestedCellEnd:
+      return events_.CellEnd(state, nested);
     case TWordId::RowEnd:
-      return events_.RowEnd(state);
+      return events_.RowEnd(state, 1);
+    case TWordId::NestedRowEnd:
+      return events_.RowEnd(state, nested);
     default:
       return events_.ParagraphEnd(state);
   }

@@ -1,7 +1,7 @@
 // The \listtable and \listoverridetable of a document. In: lists with their
 // levels' number formats, and overrides (\lsN) that refer to a list or carry
 // level formats themselves. Out: whether a paragraph of \lsN at a level is
-// bulleted.
+// bulleted, and each level's number format and first number.
 #pragma once
 
 #include <unordered_map>
@@ -20,23 +20,33 @@ class TListTables {
   // \levelnfcN of the level begun last; directly in an override (a broken
   // one) it stands for all of the override's levels.
   void SetLevelFormat(bool inLevel, int format);
+  // \levelstartatN of the level begun last.
+  void SetLevelStart(int start);
 
+  static constexpr int kNoFormat = -1;
+  struct TLevel {
+    int Format = kNoFormat;  // \levelnfc
+    int StartAt = 1;
+  };
+
+  bool Has(int number) const { return overrideByNumber_.contains(number); }
+  // The level of \lsN, a kNoFormat one when the tables do not say.
+  TLevel LevelOf(int number, int level) const;
   bool IsBullet(int number, int level) const;
 
  private:
-  static constexpr int kNoFormat = -1;
-
   struct TList {
     int Id = 0;
-    std::vector<int> Formats;  // one per level
+    std::vector<TLevel> Levels;
   };
   struct TOverride {
     int ListId = 0;
     int Format = kNoFormat;
-    std::vector<int> Formats;
+    std::vector<TLevel> Levels;
   };
 
-  static int LevelFormat(const std::vector<int>& formats, int level);
+  static TLevel LevelAt(const std::vector<TLevel>& levels, int level);
+  TLevel* LastLevel();
 
   std::vector<TList> lists_;
   std::vector<TOverride> overrides_;

@@ -95,7 +95,7 @@ void TTextSink::FlushNumberText(bool bulleted) {
   numberText_.clear();
 }
 
-void TTextSink::CellEnd(const TGroupState& state) {
+void TTextSink::CellEnd(const TGroupState& state, int /*level*/) {
   PrepareBody(state);
   BeforeContent();
   cellTabPending_ = true;
@@ -112,7 +112,7 @@ void TTextSink::ParagraphEnd(const TGroupState& state) {
   EndParagraph(state, false);
 }
 
-void TTextSink::RowEnd(const TGroupState& state) {
+void TTextSink::RowEnd(const TGroupState& state, int /*level*/) {
   EndParagraph(state, true);
 }
 

@@ -27,10 +27,12 @@ const TFound kListed[] = {
     {"pard", TWordKind::Flag, TWordId::Pard, 0},
     {"u", TWordKind::Value, TWordId::Unicode, 0},
     {"uc", TWordKind::Value, TWordId::UnicodeSkip, 1},
-    {"fonttbl", TWordKind::Destination, TWordId::FontTable, 0},
-    {"fldinst", TWordKind::Destination, TWordId::Skip, 0},
+    {"fonttbl", TWordKind::Destination, TWordId::FontTable, int(TWordId::FontTable)},
+    {"fldinst", TWordKind::Destination, TWordId::FieldInstruction, int(TWordId::Skip)},
+    {"title", TWordKind::Destination, TWordId::Title, int(TWordId::Unknown)},
+    {"li", TWordKind::Value, TWordId::LeftIndent, 0},
     {"levelnfcn", TWordKind::Value, TWordId::LevelFormat, 0},
-    {"colorschememapping", TWordKind::Destination, TWordId::Skip, 0},
+    {"colorschememapping", TWordKind::Destination, TWordId::Skip, int(TWordId::Skip)},
     {"ululdbwave", TWordKind::Toggle, TWordId::Style, 4},
     {"zwnj", TWordKind::Symbol, TWordId::Nothing, 0},
 };
@@ -49,7 +51,7 @@ TEST(ControlWords, ListedWordsFindTheirRow) {
 
 TEST(ControlWords, LookalikesFindNothing) {
   for (const std::string_view name : {"", "pa", "parr", "PAR", "Par", "par0", "bb", "fss", "fonttb",
-                                      "fonttblx", "lang", "sa", "fi", "li", "ul ", "'"}) {
+                                      "fonttblx", "langx", "sab", "fii", "lii", "ul ", "'"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FindControlWord(name), nullptr);
   }
