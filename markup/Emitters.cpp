@@ -61,7 +61,7 @@ void OpenFont(TRunState& s) {
   s.Line += ColorToHtml(s.CurAttr.Color);
   s.Line += "\" face=\"";
   // The face name comes from the document, so it must not end the attribute.
-  AppendEscapedAttribute(s.Line, s.CurAttr.Name);
+  AppendAttributeText(s.Line, s.CurAttr.Name);
   s.Line += "\" size=\"";
   s.Line += SizeToHtml(s.CurAttr.Size);
   s.Line += "\">";

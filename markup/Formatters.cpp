@@ -1,5 +1,8 @@
 #include "markup/Formatters.h"
 
+#include "richedit/Utf.h"
+#include "richedit/codepages/CodePages.h"
+
 namespace quelvar {
 
 std::string ColorToHtml(TColor color) {
@@ -27,41 +30,31 @@ std::string SizeToHtml(std::int32_t size) {
   return "3";
 }
 
-namespace {
-
-template <bool kQuote>
-void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
+void AppendAttributeText(std::string& out, std::string_view utf8) {
+  DecodeUtf8(utf8, [&](char32_t c) {
     switch (c) {
       case '&':
         out += "&amp;";
-        break;
+        return;
       case '<':
         out += "&lt;";
-        break;
+        return;
       case '>':
         out += "&gt;";
-        break;
+        return;
       case '"':
-        if (kQuote) {
-          out += "&quot;";
-          break;
-        }
-        [[fallthrough]];
+        out += "&quot;";
+        return;
       default:
-        out += c;
+        break;
     }
-  }
-}
-
-}  // namespace
-
-void AppendEscapedText(std::string& out, std::string_view text) {
-  AppendEscaped<false>(out, text);
-}
-
-void AppendEscapedAttribute(std::string& out, std::string_view text) {
-  AppendEscaped<true>(out, text);
+    const int byte = codepages::UnicodeToCp1250(c);
+    if (byte > 0) {
+      out += static_cast<char>(byte);
+    } else if (byte < 0) {
+      AppendCharReference(out, c);
+    }
+  });
 }
 
 void AppendCharReference(std::string& out, char32_t codePoint) {

@@ -1,6 +1,7 @@
 // Value formatters and escaping for the page.
-// In: colour values, point sizes, document text bytes (Windows-1250).
-// Out: the HTML text for them. Nothing here fails or keeps state.
+// In: colour values, point sizes, attribute text (UTF-8).
+// Out: the HTML text for them, in Windows-1250. Nothing here fails or keeps
+// state.
 #pragma once
 
 #include <string>
@@ -16,10 +17,10 @@ std::string ColorToHtml(TColor color);
 // One digit "1".."7"; out-of-range sizes give "3".
 std::string SizeToHtml(std::int32_t size);
 
-// Appends text with "&", "<", ">" (and, for attribute values, '"') replaced
-// by their entities. Document text reaches markup only through these.
-void AppendEscapedText(std::string& out, std::string_view text);
-void AppendEscapedAttribute(std::string& out, std::string_view text);
+// Appends UTF-8 text as an attribute value: "&", "<", ">" and '"' as their
+// entities, so that the text cannot end the attribute; a character that
+// Windows-1250 lacks as a numeric reference, a malformed sequence as U+FFFD.
+void AppendAttributeText(std::string& out, std::string_view utf8);
 
 // Appends a decimal numeric character reference such as "&#8364;".
 void AppendCharReference(std::string& out, char32_t codePoint);

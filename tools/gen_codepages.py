@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes richedit/codepages/SingleByteTables.cpp and DoubleByteTables.cpp:
-byte -> Unicode tables for the code pages that RTF documents name. Run from
-the project root; the output is committed, so the build needs no Python."""
+byte -> Unicode tables for the code pages that RTF documents name, and for
+the fonts whose bytes are pictures (tools/dingbat_fonts.txt). Run from the
+project root; the output is committed, so the build needs no Python.
+tools/check_codepages.py compares the output with glibc's iconv."""
 import codecs
 import pathlib
 
@@ -17,6 +19,28 @@ DOUBLE_BYTE = [(932, "cp932"), (936, "gbk"), (949, "cp949"), (950, "cp950")]
 UNDEFINED = 0xFFFD
 FIRST_TRAIL = 0x40
 NO_ROW = 0xFFFF
+
+# Where Python's codecs differ from Windows, Windows' meaning (byte sequence
+# -> code point); tools/codepages-vs-iconv.txt lists every difference.
+WINDOWS = {
+    936: {b"\x80": 0x20AC},
+    # 950: 0x80 alone is U+0080; C6A1..C8FE are user-defined characters,
+    # which Windows puts in the private use area from U+F6B1 on.
+    950: {b"\x80": 0x0080, **{
+        bytes([lead, trail]): 0xF6B1 + i
+        for i, (lead, trail) in enumerate(
+            (lead, trail) for lead in (0xC6, 0xC7, 0xC8)
+            for trail in list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF))
+            if (lead, trail) >= (0xC6, 0xA1))}},
+    # Windows keeps the older Mac Cyrillic: cent and currency sign.
+    10007: {b"\xa2": 0x00A2, b"\xff": 0x00A4},
+}
+
+# The fonts whose bytes are pictures get table numbers below zero, which no
+# document can name as a code page; Symbol keeps the number Windows gives it.
+SYMBOL = 42
+PICTURE_FONTS = "tools/dingbat_fonts.txt"
+PRIVATE_USE = 0xF000
 
 # The Symbol font's bytes 0x20-0x7E and 0xA0-0xFE by their Unicode meaning
 # (Adobe's Symbol encoding); Python has no codec for it.
@@ -39,15 +63,29 @@ SYMBOL_HIGH = ("\u20AC\u03D2\u2032\u2264\u2044\u221E\u0192\u2663\u2666\u2665"
                "\u23A5\u23A6\u23AB\u23AC\u23AD")
 
 
-def table(codec):
+def table(number, codec):
     out = []
     for byte in range(256):
-        try:
-            text = bytes([byte]).decode(codec)
-            out.append(ord(text) if len(text) == 1 else UNDEFINED)
-        except UnicodeDecodeError:
-            out.append(UNDEFINED)
+        value = decode(codec, bytes([byte]), number)
+        out.append(UNDEFINED if value is None else value)
     return out
+
+
+def picture_fonts():
+    """[(names, table)] from the data file: "font NAME | ALIAS...", then
+    pairs "BYTE CODEPOINT"; unlisted bytes keep their private-use point."""
+    fonts = []
+    for line in pathlib.Path(PICTURE_FONTS).read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("font "):
+            names = [name.strip() for name in line[5:].split("|")]
+            fonts.append((names, list(range(0x20)) + [PRIVATE_USE + b for b in range(0x20, 256)]))
+            continue
+        fields = line.split()
+        for byte, code in zip(fields[::2], fields[1::2]):
+            fonts[-1][1][int(byte, 16)] = int(code, 16)
+    return fonts
 
 
 def symbol_table():
@@ -56,12 +94,15 @@ def symbol_table():
     return out + [ord(c) for c in SYMBOL_HIGH] + [UNDEFINED]
 
 
-def hex_rows(values, indent="         "):
-    return [indent + ", ".join(f"0x{v:04X}" for v in values[row:row + 8]) + ","
+def hex_rows(values, indent="         ", digits=4):
+    return [indent + ", ".join(f"0x{v:0{digits}X}" for v in values[row:row + 8]) + ","
             for row in range(0, len(values), 8)]
 
 
-def decode(codec, raw):
+def decode(codec, raw, number):
+    """The code point of one byte sequence as Windows reads it, or None."""
+    if raw in WINDOWS.get(number, {}):
+        return WINDOWS[number][raw]
     try:
         text = raw.decode(codec)
     except UnicodeDecodeError:
@@ -69,12 +110,12 @@ def decode(codec, raw):
     return ord(text) if len(text) == 1 else None
 
 
-def double_byte(codec):
+def double_byte(number, codec):
     """(single, rows, pairs): lone bytes, each lead byte's row, the rows."""
     single, row_of, pairs = [], [], []
     for byte in range(256):
-        trails = [decode(codec, bytes([byte, t])) for t in range(FIRST_TRAIL, 0xFF)]
-        lone = decode(codec, bytes([byte]))
+        trails = [decode(codec, bytes([byte, t]), number) for t in range(FIRST_TRAIL, 0xFF)]
+        lone = decode(codec, bytes([byte]), number)
         if lone is None and byte >= 0x80 and any(t is not None for t in trails):
             single.append(UNDEFINED)
             row_of.append(len(pairs) // len(trails))
@@ -107,7 +148,7 @@ FOOTER = ["}  // namespace quelvar::codepages", ""]
 def write_double_byte():
     lines = HEADER + ["namespace {", ""]
     for number, codec in DOUBLE_BYTE:
-        single, row_of, pairs = double_byte(codec)
+        single, row_of, pairs = double_byte(number, codec)
         lines.append(f"const char16_t kSingle{number}[256] = {{")
         lines += hex_rows(single, "    ")
         lines += ["};", f"const std::uint16_t kRow{number}[256] = {{"]
@@ -128,19 +169,37 @@ def write_double_byte():
     path.write_text("\n".join(lines), encoding="utf-8")
 
 
+def single_byte_tables():
+    """[(number, table)] of every single-byte table, the picture fonts last."""
+    tables = [(number, table(number, codec)) for number, codec in SINGLE_BYTE]
+    tables.append((SYMBOL, symbol_table()))
+    for i, (_, values) in enumerate(picture_fonts()):
+        tables.append((-1 - i, values))
+    return tables
+
+
 def write_single_byte():
     lines = HEADER + ["extern const TSingleByteTable kSingleByteTables[] = {"]
-    tables = [(number, table(codec)) for number, codec in SINGLE_BYTE]
-    tables.append((42, symbol_table()))
+    tables = single_byte_tables()
     for number, values in tables:
         lines.append(f"    {{{number},")
         lines.append("     {")
-        lines += hex_rows(values)
+        lines += hex_rows(values, digits=5 if max(values) > 0xFFFF else 4)
         lines.append("     }},")
     lines += [
         "};",
         "extern const int kSingleByteTableCount = "
         f"{len(tables)};",
+        "",
+        "extern const TPictureFont kPictureFonts[] = {",
+        f'    {{"Symbol", {SYMBOL}}},',
+    ]
+    for i, (names, _) in enumerate(picture_fonts()):
+        lines += [f'    {{"{name}", {-1 - i}}},' for name in names]
+    lines += [
+        "};",
+        "extern const int kPictureFontCount = "
+        f"{1 + sum(len(names) for names, _ in picture_fonts())};",
         "",
     ] + FOOTER
     path = pathlib.Path("richedit/codepages/SingleByteTables.cpp")

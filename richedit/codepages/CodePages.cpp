@@ -1,13 +1,34 @@
 #include "richedit/codepages/CodePages.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace quelvar::codepages {
 
 extern const TSingleByteTable kSingleByteTables[];
 extern const int kSingleByteTableCount;
+extern const TPictureFont kPictureFonts[];
+extern const int kPictureFontCount;
 
-const char16_t* SingleByteToUnicode(int codePage) {
+int PictureFontCodePage(std::string_view faceName) {
+  const auto sameLetters = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  for (int i = 0; i < kPictureFontCount; ++i) {
+    if (std::ranges::equal(kPictureFonts[i].Name, faceName, sameLetters)) {
+      return kPictureFonts[i].CodePage;
+    }
+  }
+  return 0;
+}
+
+bool IsPictureFont(int codePage) {
+  return codePage == kSymbolCodePage || codePage < 0;
+}
+
+const char32_t* SingleByteToUnicode(int codePage) {
   for (int i = 0; i < kSingleByteTableCount; ++i) {
     if (kSingleByteTables[i].CodePage == codePage) return kSingleByteTables[i].ToUnicode;
   }
@@ -38,7 +59,7 @@ namespace {
 // (U+0000 itself is byte 0 and handled apart).
 std::array<std::uint8_t, 0x10000> BuildCp1250Inverse() {
   std::array<std::uint8_t, 0x10000> inverse{};
-  const char16_t* table = SingleByteToUnicode(1250);
+  const char32_t* table = SingleByteToUnicode(1250);
   for (int byte = 1; byte < 256; ++byte) {
     if (table[byte] != kUndefined) inverse[table[byte]] = static_cast<std::uint8_t>(byte);
   }

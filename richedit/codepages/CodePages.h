@@ -1,10 +1,12 @@
 // Code page tables. In: a code page number and bytes. Out: Unicode code
 // points, and the Windows-1250 byte for a code point where it has one.
 // The tables are generated (tools/gen_codepages.py); undefined bytes map to
-// U+FFFD.
+// U+FFFD. Fonts whose bytes are pictures (Symbol, Wingdings, ...) have
+// tables of their own, found by the face name.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quelvar::codepages {
 
@@ -12,14 +14,26 @@ inline constexpr char16_t kUndefined = 0xFFFD;
 
 struct TSingleByteTable {
   int CodePage;
-  char16_t ToUnicode[256];
+  char32_t ToUnicode[256];
 };
 
-// The code page number Windows gives the Symbol font's encoding.
+// The code page number Windows gives the Symbol font's encoding. The other
+// picture fonts' tables have numbers below zero, which no document can name.
 inline constexpr int kSymbolCodePage = 42;
 
+struct TPictureFont {
+  std::string_view Name;
+  int CodePage;
+};
+
+// The table of the picture font of that face name (in any case), or 0 for
+// a name that is no picture font's.
+int PictureFontCodePage(std::string_view faceName);
+// Whether a table is that of a picture font, whose bytes are no letters.
+bool IsPictureFont(int codePage);
+
 // The byte -> Unicode table of a single-byte code page, or nullptr.
-const char16_t* SingleByteToUnicode(int codePage);
+const char32_t* SingleByteToUnicode(int codePage);
 
 // A double-byte code page: a lead byte and a trail byte make one character.
 inline constexpr unsigned kFirstTrail = 0x40;

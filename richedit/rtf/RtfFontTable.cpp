@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "richedit/Utf.h"
 #include "richedit/codepages/CodePages.h"
-#include "richedit/structured/AppendUtf8.h"
 
 namespace quelvar::rtf {
 
@@ -35,6 +35,8 @@ constexpr auto kCharsetCodePages = std::to_array<std::pair<int, int>>({
 
 void TFontTable::Begin(int number) {
   nameDone_ = false;
+  pictureFont_ = false;
+  nameLength_ = 0;
   const auto [it, added] = byNumber_.try_emplace(number, static_cast<int>(fonts_.size()));
   // A repeated number keeps its first entry.
   entry_ = added ? it->second : -1;
@@ -51,14 +53,19 @@ void TFontTable::SetCharset(int charset) {
   for (const auto& [set, codePage] : kCharsetCodePages) {
     if (set == charset) font->CodePage = codePage;
   }
+  pictureFont_ = font->CodePage == codepages::kSymbolCodePage;
 }
 
 void TFontTable::SetCodePage(int codePage) {
-  if (TFont* font = Entry()) font->CodePage = codePage;
+  TFont* font = Entry();
+  if (!font) return;
+  font->CodePage = codePage;
+  pictureFont_ = false;
 }
 
 int TFontTable::EntryCodePage() const {
-  return entry_ < 0 ? 0 : fonts_[static_cast<std::size_t>(entry_)].CodePage;
+  if (entry_ < 0 || pictureFont_) return 0;
+  return fonts_[static_cast<std::size_t>(entry_)].CodePage;
 }
 
 void TFontTable::AddNameChar(char32_t c) {
@@ -69,13 +76,14 @@ void TFontTable::AddNameChar(char32_t c) {
   if (c == ';') {
     nameDone_ = true;
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    while (!font->Face.empty() && font->Face.back() == ' ') font->Face.pop_back();
+    const int named = codepages::PictureFontCodePage(name);
+    if (pictureFont_) font->CodePage = named ? named : codepages::kSymbolCodePage;
+    font->PictureTable = pictureFont_ ? font->CodePage : named;
     return;
   }
-  if (c != ' ' || !font->Face.empty()) structured::AppendUtf8(font->Face, c);
-  if ((c == ' ' && name.empty()) || name.size() >= kMaxFaceLength) return;
-  const int byte = codepages::UnicodeToCp1250(c);
-  name += byte > 0 ? static_cast<char>(byte) : '?';
+  if ((c == ' ' && name.empty()) || nameLength_ >= kMaxFaceLength) return;
+  ++nameLength_;
+  AppendUtf8(name, c);
 }
 
 int TFontTable::Find(int number) const {

@@ -1,6 +1,8 @@
 // The \fonttbl of a document. In: its entries as the reader meets them (font
 // number, character set or code page, name characters). Out: a font's face
-// name in Windows-1250 (and whole in UTF-8) and the code page of its text.
+// name in UTF-8 and the code page its text is written in: a \fcharset2
+// font's text is in its picture font's table, chosen by the face name
+// (Symbol's for a name without one of its own).
 #pragma once
 
 #include <string>
@@ -13,9 +15,11 @@ namespace quelvar::rtf {
 inline constexpr std::size_t kMaxFaceLength = 31;
 
 struct TFont {
-  std::string Name;
-  std::string Face;  // the whole name in UTF-8, for the structured reading
+  std::string Name;  // UTF-8
   int CodePage = 0;  // 0: the document's
+  // The picture font table its U+F0xx characters mean, 0 for none: that of
+  // its name, also when the document gives it a text character set.
+  int PictureTable = 0;
 };
 
 class TFontTable {
@@ -25,7 +29,8 @@ class TFontTable {
   void SetCodePage(int codePage);
   // A character of the entry's name; ';' ends the name.
   void AddNameChar(char32_t c);
-  // The code page of the entry being read, 0 when it has none.
+  // The code page of the entry's name, 0 for the document's: a picture
+  // font's name is in the document's code page, unlike its text.
   int EntryCodePage() const;
 
   bool Empty() const { return fonts_.empty(); }
@@ -42,6 +47,8 @@ class TFontTable {
   std::unordered_map<int, int> byNumber_;
   int entry_ = -1;
   bool nameDone_ = false;
+  bool pictureFont_ = false;    // the entry is \fcharset2
+  std::size_t nameLength_ = 0;  // in characters
   unsigned nameVersion_ = 0;
 };
 

@@ -13,6 +13,7 @@ void TInterpreter::Read(std::string_view bytes) {
     open = OnToken(token);
   }
   if (open) endState_ = State();
+  decoder_.Finish([&](char32_t c) { EmitChar(c); });
   FlushSurrogate();
   events_.End(endState_);
 }
@@ -32,7 +33,8 @@ bool TInterpreter::OnToken(const TToken& token) {
   switch (token.Kind) {
     case TTokenKind::Word:
     case TTokenKind::Symbol:
-      decoder_.Reset();  // the bytes of one character never straddle a control word
+      // The bytes of one character never straddle a control word.
+      decoder_.Finish([&](char32_t c) { EmitChar(c); });
       OnWord(token);
       break;
     case TTokenKind::HexByte:

@@ -72,7 +72,7 @@ class TInterpreter {
   // A byte in the code page already selected.
   void FeedByte(unsigned char byte);
   void OnUtf16(std::int32_t unit);
-  char32_t SymbolMeaning(char32_t unit);
+  char32_t SymbolMeaning(char32_t unit) const;
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
   void CollectChar(char32_t c);

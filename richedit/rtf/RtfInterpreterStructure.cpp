@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "richedit/rtf/RtfInterpreter.h"
-#include "richedit/structured/AppendUtf8.h"
+#include "richedit/Utf.h"
 
 namespace quelvar::rtf {
 
@@ -208,11 +208,11 @@ void TInterpreter::CollectChar(char32_t c) {
     case TWordId::StyleEntry:
       return styles_.AddNameChar(c);
     case TWordId::Title:
-      return structured::AppendUtf8(title_, c);
+      return AppendUtf8(title_, c);
     case TWordId::FieldInstruction:
-      return structured::AppendUtf8(instructions_.back(), c);
+      return AppendUtf8(instructions_.back(), c);
     case TWordId::Bookmark:
-      return structured::AppendUtf8(bookmark_, c);
+      return AppendUtf8(bookmark_, c);
     default:
       return;
   }

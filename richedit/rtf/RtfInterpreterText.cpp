@@ -90,16 +90,18 @@ void TInterpreter::OnByte(unsigned char byte) {
 }
 
 void TInterpreter::FeedByte(unsigned char byte) {
-  const char32_t c = decoder_.Feed(byte);
-  if (c != codepages::TByteDecoder::kIncomplete) EmitChar(c);
+  decoder_.Feed(byte, [&](char32_t c) { EmitChar(c); });
 }
 
-// Symbol-font characters written as U+F0xx, as Word does, by their meaning.
-char32_t TInterpreter::SymbolMeaning(char32_t unit) {
-  if (unit < 0xF000 || unit > 0xF0FF) return unit;
-  SelectCodePage();
-  if (decoder_.CodePage() != codepages::kSymbolCodePage) return unit;
-  return codepages::SingleByteToUnicode(codepages::kSymbolCodePage)[unit - 0xF000];
+// Picture-font characters written as U+F0xx, as Word does, by their meaning;
+// one the font's table has no better code point for stays as it is.
+char32_t TInterpreter::SymbolMeaning(char32_t unit) const {
+  if (unit < 0xF000 || unit > 0xF0FF || Destination() == TWordId::FontTable) return unit;
+  const int font = tables_.FontOf(stack_.back().Char);
+  if (font < 0 || tables_.Fonts[font].PictureTable == 0) return unit;
+  const int table = tables_.Fonts[font].PictureTable;
+  const char32_t meaning = codepages::SingleByteToUnicode(table)[unit - 0xF000];
+  return meaning == codepages::kUndefined ? unit : meaning;
 }
 
 void TInterpreter::OnUtf16(std::int32_t value) {

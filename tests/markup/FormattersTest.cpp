@@ -35,12 +35,25 @@ TEST(SizeToHtml, MapsPointSizesByRange) {
   for (const auto& c : cases) EXPECT_EQ(SizeToHtml(c.size), c.digit) << c.size;
 }
 
-TEST(Escaping, TextKeepsQuotesAttributesDoNot) {
-  std::string text, attribute;
-  AppendEscapedText(text, "a&b<c>d\"e");
-  AppendEscapedAttribute(attribute, "a&b<c>d\"e");
-  EXPECT_EQ(text, "a&amp;b&lt;c&gt;d\"e");
-  EXPECT_EQ(attribute, "a&amp;b&lt;c&gt;d&quot;e");
+TEST(AttributeText, EscapesMarkupAndWritesWindows1250OrReferences) {
+  const struct {
+    const char* name;
+    std::string_view utf8;
+    std::string_view page;
+  } cases[] = {
+      {"markup and quotes", "a&b<c>d\"e", "a&amp;b&lt;c&gt;d&quot;e"},
+      {"Czech letters as their bytes", "\u017Elu\u0165ou\u010Dk\u00FD", "\x9Elu\x9Dou\xE8k\xFD"},
+      // A Japanese face name came out as "?? ?????" before.
+      {"characters outside Windows-1250", "MS \u660E\u671D", "MS &#26126;&#26397;"},
+      {"beyond the Basic Multilingual Plane", "\U0001F600", "&#128512;"},
+      {"a malformed sequence", "a\xC3(b", "a&#65533;(b"},
+      {"NUL is no text", std::string_view("a\0b", 3), "ab"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    AppendAttributeText(out, c.utf8);
+    EXPECT_EQ(out, c.page) << c.name;
+  }
 }
 
 TEST(Escaping, CharacterReferenceIsDecimal) {

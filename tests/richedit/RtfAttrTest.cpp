@@ -100,7 +100,24 @@ const TFaceCase kFaces[] = {
      R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
      {"Courier", 12}},
     {"NameEndsAtSemicolon", R"({\rtf1{\fonttbl{\f0 Arial{\*\falt Helv};}}x})", {"Arial", 12}},
-    {"NameDecodedByCharset", R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})", {"\x8Akoda", 12}},
+    {"NameDecodedByCharset",
+     R"({\rtf1{\fonttbl{\f0\fcharset238 \'8akoda;}}x})",
+     {"\u0160koda", 12}},
+    // Regression: a name outside Windows-1250 became question marks.
+    {"NameKeepsEveryCharacter",
+     R"({\rtf1{\fonttbl{\f0\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;}}x})",
+     {"\uFF2D\uFF33 \u660E\u671D", 12}},
+    // Regression: a \fcharset2 name went through the Symbol table: "Symbol"
+    // became six Greek letters.
+    {"PictureFontNameInDocumentCodePage",
+     R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}x})",
+     {"Symbol", 12}},
+    {"NameLimitedTo31Characters",
+     R"({\rtf1\ansicpg1251{\fonttbl{\f0 \'e0\'e1\'e2\'e3\'e4\'e5\'e6\'e7\'e8\'e9\'ea\'eb\'ec\'ed\'ee\'ef\'f0\'f1\'f2\'f3\'f4\'f5\'f6\'f7\'f8\'f9\'fa\'fb\'fc\'fd\'fe\'ff;}}x})",
+     {"\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043A\u043B\u043C\u043D\u043E"
+      "\u043F"
+      "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044A\u044B\u044C\u044D\u044E",
+      12}},
     {"NameLimitedTo31",
      R"({\rtf1{\fonttbl{\f0 abcdefghijklmnopqrstuvwxyz0123456789;}}x})",
      {"abcdefghijklmnopqrstuvwxyz01234", 12}},

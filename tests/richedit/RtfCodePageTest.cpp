@@ -25,9 +25,17 @@ const TTextCase kCodePages[] = {
     {"SymbolFontPrivateUseIsMapped", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 \u-3913?})",
      "\x95"},
     {"Utf8CodePage", R"({\rtf1\ansicpg65001 \'c4\'8d})", "\xE8"},
-    {"Utf8CutSequenceDropped", R"({\rtf1\ansicpg65001 \'c4x})", "x"},
-    {"LeadByteBeforeControlWordDropped", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\par x})",
-     "\r\nx"},
+    // Regression: LibreOffice names the Symbol font with a text character set
+    // and writes its bullet as U+F0B7, which stayed a private-use character.
+    {"SymbolByNameMapsItsPrivateUse", R"({\rtf1{\fonttbl{\f0\fcharset0 Symbol;}}\f0 \u61623?})",
+     "\x95"},
+    // Regression: a sequence cut short vanished; it is malformed text.
+    {"Utf8CutSequenceIsReplaced", R"({\rtf1\ansicpg65001 \'c4x})", "?x"},
+    {"LeadByteBeforeControlWordIsReplaced",
+     R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\par x})", "?\r\nx"},
+    // Regression: a lead byte swallowed the byte after it, a space here.
+    {"LeadByteBeforeBadTrailKeepsTheTrail", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\'20x})",
+     "? x"},
 };
 INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
 
@@ -49,34 +57,62 @@ const TTextCase kUnicode[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Unicode, RtfText, testing::ValuesIn(kUnicode), CaseName());
 
-using TWideCase = TRow<char32_t>;
+using TWideCase = TRow<std::u32string>;
 
 class RtfWide : public testing::TestWithParam<TWideCase> {};
 
 // Characters outside Windows-1250 survive as code points.
-TEST_P(RtfWide, KeepsCodePoint) {
+TEST_P(RtfWide, KeepsCodePoints) {
   const auto doc = ReadRtf(GetParam().Rtf);
-  ASSERT_EQ(doc.Wide.size(), 1u);
-  EXPECT_EQ(doc.Wide[0].CodePoint, GetParam().Expected);
-  EXPECT_EQ(doc.Text[doc.Wide[0].Pos], '?');
+  std::u32string wide;
+  for (const TWideChar& c : doc.Wide) {
+    wide += c.CodePoint;
+    EXPECT_EQ(doc.Text[c.Pos], '?');
+  }
+  EXPECT_EQ(wide, GetParam().Expected);
 }
 
 const TWideCase kWide[] = {
-    {"Cyrillic", R"({\rtf1{\fonttbl{\f0\fcharset204 A;}}\f0 \'e0})", 0x430},
-    {"Greek", R"({\rtf1{\fonttbl{\f0\fcharset161 A;}}\f0 \'e1})", 0x3B1},
-    {"ShiftJisPair", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\'a0})", 0x3042},
-    {"ShiftJisHexLeadRawTrail", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'83A})", 0x30A2},
+    {"Cyrillic", R"({\rtf1{\fonttbl{\f0\fcharset204 A;}}\f0 \'e0})", U"\u0430"},
+    {"Greek", R"({\rtf1{\fonttbl{\f0\fcharset161 A;}}\f0 \'e1})", U"\u03B1"},
+    {"ShiftJisPair", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'82\'a0})", U"\u3042"},
+    {"ShiftJisHexLeadRawTrail", R"({\rtf1{\fonttbl{\f0\fcharset128 A;}}\f0 \'83A})", U"\u30A2"},
     {"ShiftJisRawPairAmidAscii",
      "{\\rtf1{\\fonttbl{\\f0\\fcharset128 A;}}\\f0 \x83"
      "Abcdefghij}",
-     0x30A2},
-    {"GbkPair", R"({\rtf1{\fonttbl{\f0\fcharset134 A;}}\f0 \'d6\'d0})", 0x4E2D},
-    {"KoreanPair", R"({\rtf1{\fonttbl{\f0\fcharset129 A;}}\f0 \'b0\'a1})", 0xAC00},
-    {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", 0x4E2D},
-    {"PrivateUseOutsideSymbolFontKept", R"({\rtf1 \u-3913?})", 0xF0B7},
-    {"SymbolFontAlpha", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", 0x3B1},
-    {"EmojiFromSurrogates", R"({\rtf1 \u55357?\u56832?})", 0x1F600},
-    {"SurrogatesAcrossUcChange", R"({\rtf1\uc0 \u55357\uc1 \u56832\'3f})", 0x1F600},
+     U"\u30A2"},
+    {"GbkPair", R"({\rtf1{\fonttbl{\f0\fcharset134 A;}}\f0 \'d6\'d0})", U"\u4E2D"},
+    {"KoreanPair", R"({\rtf1{\fonttbl{\f0\fcharset129 A;}}\f0 \'b0\'a1})", U"\uAC00"},
+    {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", U"\u4E2D"},
+    {"PrivateUseOutsideSymbolFontKept", R"({\rtf1 \u-3913?})", U"\uF0B7"},
+    {"SymbolFontAlpha", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", U"\u03B1"},
+    {"EmojiFromSurrogates", R"({\rtf1 \u55357?\u56832?})", U"\U0001F600"},
+    {"SurrogatesAcrossUcChange", R"({\rtf1\uc0 \u55357\uc1 \u56832\'3f})", U"\U0001F600"},
+    // Regression: UTF-8 text was not validated, so a surrogate and a value
+    // past U+10FFFF reached the page; each maximal bad part is U+FFFD.
+    {"Utf8SurrogateIsMalformed", R"({\rtf1\ansicpg65001 \'ed\'a0\'80})", U"\uFFFD\uFFFD\uFFFD"},
+    {"Utf8PastTheLastCodePoint", R"({\rtf1\ansicpg65001 \'f4\'90\'80\'80})",
+     U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"Utf8OverlongIsMalformed", R"({\rtf1\ansicpg65001 \'c0\'af})", U"\uFFFD\uFFFD"},
+    {"Utf8FontCodePage", R"({\rtf1{\fonttbl{\f0\cpg65001 A;}}\f0 \'e2\'82\'ac\'f0\'9f\'98\'80})",
+     U"\U0001F600"},
+    // Regression: every \fcharset2 font was read as Symbol: a Wingdings check
+    // mark came out as U+23AB and its smiley as a Greek theta.
+    {"WingdingsCheckMark", R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0 \'fc})", U"\u2713"},
+    {"WingdingsSmiley", R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0 J})", U"\u263A"},
+    {"WingdingsAsWordWritesIt", R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0 \u-3844?})",
+     U"\u2713"},
+    {"WingdingsWithoutEquivalentKeepsPrivateUse",
+     R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings;}}\f0 \'ff})", U"\uF0FF"},
+    {"Wingdings2", R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings 2;}}\f0 \'52})", U"\u2611"},
+    {"Wingdings3", R"({\rtf1{\fonttbl{\f0\fcharset2 Wingdings 3;}}\f0 \'70})", U"\u25B2"},
+    {"Webdings", R"({\rtf1{\fonttbl{\f0\fcharset2 Webdings;}}\f0 \'61})", U"\u2714"},
+    {"ZapfDingbats", R"({\rtf1{\fonttbl{\f0\fcharset2 ZapfDingbats;}}\f0 \'33\'80})",
+     U"\u2713\u2768"},
+    {"PictureFontNameInAnyCase", R"({\rtf1{\fonttbl{\f0\fcharset2 WINGDINGS;}}\f0 \'fc})",
+     U"\u2713"},
+    {"UnknownPictureFontReadsAsSymbol", R"({\rtf1{\fonttbl{\f0\fcharset2 Marlett;}}\f0 a})",
+     U"\u03B1"},
 };
 INSTANTIATE_TEST_SUITE_P(Wide, RtfWide, testing::ValuesIn(kWide), CaseName());
 

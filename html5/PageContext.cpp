@@ -1,0 +1,51 @@
+#include "html5/PageContext.h"
+
+#include "html5/Declarations.h"
+
+namespace quelvar::html5 {
+
+namespace {
+
+using namespace structured;
+
+TFormatLayers LayersOf(const TCharFormat& format, TStyleSheet& styles) {
+  TFormatLayers layers;
+  const auto add = [&](std::uint32_t code) { layers.Codes[layers.Count++] = code; };
+  const TStyleId span = styles.Add(CharDeclarations(format));
+  if (span != kNoStyle) add(TFormatLayers::kSpanCode + span);
+  if (format.Bold) add(1);
+  if (format.Italic) add(2);
+  if (format.Underline) add(3);
+  if (format.Strike) add(4);
+  if (format.Vertical == TVerticalAlign::Super) add(5);
+  if (format.Vertical == TVerticalAlign::Sub) add(6);
+  return layers;
+}
+
+}  // namespace
+
+TPageContext::TPageContext(const TStructuredDocument& doc, const THtml5Options& options)
+    : Doc(doc), Options(options), Styles(options.Fragment) {
+  FormatLayers.reserve(doc.Formats.size());
+  for (const TCharFormat& format : doc.Formats) FormatLayers.push_back(LayersOf(format, Styles));
+  ParaStyles.reserve(doc.Paragraphs.size());
+  bool anyList = false;
+  for (const TParagraph& para : doc.Paragraphs) {
+    const bool listItem = para.List != kNoList;
+    anyList = anyList || listItem;
+    ParaStyles.push_back(Styles.Add(ParaDeclarations(para.Style, listItem)));
+  }
+  for (const TTable& table : doc.Tables) {
+    FirstCellStyle.push_back(CellStyles.size());
+    for (const TRow& row : table.Rows) {
+      for (const TCell& cell : row.Cells) CellStyles.push_back(Styles.Add(CellDeclarations(cell)));
+    }
+  }
+  if (!anyList) return;
+  for (std::size_t format = 0; format < MarkerStyles.size(); ++format) {
+    MarkerStyles[format] =
+        Styles.Add(std::string(MarkerDeclarations(static_cast<TListFormat>(format))));
+  }
+}
+
+}  // namespace quelvar::html5
