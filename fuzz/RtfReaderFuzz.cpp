@@ -1,10 +1,12 @@
-// Feeds arbitrary bytes to the RTF reader and checks that the document it
-// gives keeps the model's promises.
+// Feeds arbitrary bytes to the RTF reader, in its exact and its structured
+// reading, and checks that the documents keep their models' promises.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "StructuredInvariants.h"
 #include "richedit/rtf/RtfReader.h"
+#include "richedit/structured/StructuredReader.h"
 
 namespace {
 
@@ -29,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& run : doc.Chars) Require(run.Attr < doc.Attrs.size());
   for (const auto& wide : doc.Wide)
     Require(wide.Pos < doc.Text.size() && doc.Text[wide.Pos] == '?');
+  const auto structured =
+      quelvar::structured::ReadStructuredRtf({reinterpret_cast<const char*>(data), size});
+  Require(quelvar::structured::BrokenInvariant(structured).empty());
   return 0;
 }

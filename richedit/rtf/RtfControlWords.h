@@ -41,6 +41,11 @@ enum class TWordId : std::uint8_t {
   Note,
   Bookmark,
   Picture,
+  Shape,          // \shp: text flows through; its result only without a picture
+  ShapeProperty,  // \sp
+  ShapeName,      // \sn
+  ShapeValue,     // \sv: holds the shape's picture when its name is pib
+  ShapeResult,    // \shprslt: the shape drawn for old readers
   // Formatting that a style can carry, FirstFormatting to LastFormatting
   Alignment,
   UnderlineNone,

@@ -38,8 +38,7 @@ enum class TReading : std::uint8_t { Exact, Structured };
 
 class TInterpreter {
  public:
-  TInterpreter(TDocumentTables& tables, TReaderEvents& events,
-               TReading reading = TReading::Exact)
+  TInterpreter(TDocumentTables& tables, TReaderEvents& events, TReading reading = TReading::Exact)
       : tables_(tables), events_(events), structured_(reading == TReading::Structured), stack_(1) {}
   void Read(std::string_view bytes);
 
@@ -102,6 +101,8 @@ class TInterpreter {
   TPictureReader picture_;
   std::vector<std::string> instructions_;  // of the open \fldinst groups
   std::string bookmark_;
+  std::string shapeProperty_;     // the name of the \sp being read
+  bool shapeHasPicture_ = false;  // the \shp being read gave its picture
   std::string title_;
   int fieldsOpen_ = 0;
   int notesOpen_ = 0;

@@ -2,33 +2,36 @@
 // tables, fields, notes, bookmarks, pictures, the title and the language.
 // The exact reading meets them too, but they change nothing it reads.
 #include <algorithm>
+#include <utility>
 
-#include "richedit/rtf/RtfInterpreter.h"
 #include "richedit/Utf.h"
+#include "richedit/rtf/RtfInterpreter.h"
 
 namespace quelvar::rtf {
 
+namespace {
+
+// The paragraph values taken as they are written.
+constexpr std::pair<TWordId, int TParaState::*> kParaValues[] = {
+    {TWordId::LeftIndent, &TParaState::LeftIndent},
+    {TWordId::RightIndent, &TParaState::RightIndent},
+    {TWordId::FirstIndent, &TParaState::FirstIndent},
+    {TWordId::SpaceBefore, &TParaState::SpaceBefore},
+    {TWordId::SpaceAfter, &TParaState::SpaceAfter},
+    {TWordId::OutlineLevel, &TParaState::OutlineLevel},
+};
+
+}  // namespace
+
 void TInterpreter::OnParaValue(TWordId id, int value) {
   TParaState& para = State().Para;
+  for (const auto& [word, member] : kParaValues) {
+    if (word == id) {
+      para.*member = value;
+      return;
+    }
+  }
   switch (id) {
-    case TWordId::LeftIndent:
-      para.LeftIndent = value;
-      break;
-    case TWordId::RightIndent:
-      para.RightIndent = value;
-      break;
-    case TWordId::FirstIndent:
-      para.FirstIndent = value;
-      break;
-    case TWordId::SpaceBefore:
-      para.SpaceBefore = value;
-      break;
-    case TWordId::SpaceAfter:
-      para.SpaceAfter = value;
-      break;
-    case TWordId::OutlineLevel:
-      para.OutlineLevel = value;
-      break;
     case TWordId::NestLevel:
       para.NestLevel = std::max(value, 0);
       para.InTable = value > 0;
@@ -155,7 +158,24 @@ void TInterpreter::OpenStructure(TWordId id, TWordId outer) {
       bookmark_.clear();
       break;
     case TWordId::Picture:
+      // A shape's picture is its pib property.
+      inPlace =
+          state.Opened == TWordId::Body &&
+          (outer == TWordId::Body || (outer == TWordId::ShapeValue && shapeProperty_ == "pib"));
       picture_.Begin();
+      break;
+    case TWordId::Shape:
+      shapeHasPicture_ = false;
+      return;
+    case TWordId::ShapeResult:
+      if (shapeHasPicture_) state.Destination = TWordId::Skip;
+      return;
+    case TWordId::ShapeProperty:
+      break;
+    case TWordId::ShapeName:
+    case TWordId::ShapeValue:
+      inPlace = outer == TWordId::ShapeProperty;
+      if (id == TWordId::ShapeName) shapeProperty_.clear();
       break;
     default:
       break;
@@ -164,9 +184,10 @@ void TInterpreter::OpenStructure(TWordId id, TWordId outer) {
     state.Destination = TWordId::Skip;
     return;
   }
-  state.Opened = id;
   // Fields and notes hold body text; the others collect their own.
   if (id != TWordId::Field && id != TWordId::Note) state.Destination = id;
+  if (id == TWordId::ShapeProperty || id == TWordId::ShapeValue) return;
+  state.Opened = id;
 }
 
 void TInterpreter::CloseStructure(TWordId opened) {
@@ -195,6 +216,7 @@ void TInterpreter::CloseStructure(TWordId opened) {
     case TWordId::Picture: {
       structured::TPicture picture = picture_.Finish();
       events_.Picture(picture);
+      shapeHasPicture_ = true;
       break;
     }
     default:
@@ -213,6 +235,8 @@ void TInterpreter::CollectChar(char32_t c) {
       return AppendUtf8(instructions_.back(), c);
     case TWordId::Bookmark:
       return AppendUtf8(bookmark_, c);
+    case TWordId::ShapeName:
+      return AppendUtf8(shapeProperty_, c);
     default:
       return;
   }

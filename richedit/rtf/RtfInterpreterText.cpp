@@ -28,6 +28,7 @@ bool TakesText(TWordId dest) {
     case TWordId::Title:
     case TWordId::FieldInstruction:
     case TWordId::Bookmark:
+    case TWordId::ShapeName:
       return true;
     default:
       return false;

@@ -30,7 +30,10 @@ void TInterpreter::OnDestination(const TControlWord& word) {
       }
       return;
     case TWordId::ParaNumbering:
-      if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
+      if (enter(outer == TWordId::Body)) {
+        pnOwner_ = stack_.size() - 2;
+        stack_[pnOwner_].Para.Pn = true;
+      }
       return;
     case TWordId::NumberText:
       enter(outer == TWordId::Body);
@@ -40,6 +43,11 @@ void TInterpreter::OnDestination(const TControlWord& word) {
       enter(outer == TWordId::Body);
       return;
     case TWordId::Title:
+    case TWordId::Shape:
+    case TWordId::ShapeProperty:
+    case TWordId::ShapeName:
+    case TWordId::ShapeValue:
+    case TWordId::ShapeResult:
     case TWordId::Field:
     case TWordId::FieldInstruction:
     case TWordId::Note:
@@ -127,7 +135,7 @@ void TInterpreter::OnValue(TWordId id, int value) {
       break;
     case TWordId::Raise:
     case TWordId::Lower:
-      state.Char.Vertical = value <= 0              ? TVertical::Baseline
+      state.Char.Vertical = value <= 0             ? TVertical::Baseline
                             : id == TWordId::Raise ? TVertical::Super
                                                    : TVertical::Sub;
       CharChanged();

@@ -1,13 +1,14 @@
 #include "richedit/rtf/RtfPicture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quelvar::rtf {
 
 namespace {
 
-constexpr std::int64_t kTwipsPerPixel = 15;            // 1440 a inch, 96 pixels a inch
-constexpr std::int64_t kHundredthMmPerInch = 2540;     // \picw of a metafile
+constexpr std::int64_t kTwipsPerPixel = 15;         // 1440 a inch, 96 pixels a inch
+constexpr std::int64_t kHundredthMmPerInch = 2540;  // \picw of a metafile
 constexpr std::int64_t kPixelsPerInch = 96;
 
 int HexValue(char c) {
@@ -41,27 +42,16 @@ void TPictureReader::Begin() {
 }
 
 void TPictureReader::SetSize(TWordId id, std::int32_t value) {
-  switch (id) {
-    case TWordId::PictureWidth:
-      width_ = value;
-      break;
-    case TWordId::PictureHeight:
-      height_ = value;
-      break;
-    case TWordId::PictureGoalWidth:
-      goalWidth_ = value;
-      break;
-    case TWordId::PictureGoalHeight:
-      goalHeight_ = value;
-      break;
-    case TWordId::PictureScaleX:
-      scaleX_ = value;
-      break;
-    case TWordId::PictureScaleY:
-      scaleY_ = value;
-      break;
-    default:
-      break;
+  const std::pair<TWordId, std::int32_t TPictureReader::*> sizes[] = {
+      {TWordId::PictureWidth, &TPictureReader::width_},
+      {TWordId::PictureHeight, &TPictureReader::height_},
+      {TWordId::PictureGoalWidth, &TPictureReader::goalWidth_},
+      {TWordId::PictureGoalHeight, &TPictureReader::goalHeight_},
+      {TWordId::PictureScaleX, &TPictureReader::scaleX_},
+      {TWordId::PictureScaleY, &TPictureReader::scaleY_},
+  };
+  for (const auto& [word, member] : sizes) {
+    if (word == id) this->*member = value;
   }
 }
 

@@ -39,7 +39,7 @@ struct TParaState {
   int FirstIndent = 0;
   int SpaceBefore = 0;
   int SpaceAfter = 0;
-  int OutlineLevel = -1;       // \outlinelevelN; -1: none
+  int OutlineLevel = -1;          // \outlinelevelN; -1: none
   std::uint8_t StyleHeading = 0;  // 1 to 9 from a style named "heading N"
   bool InTable = false;           // \intbl
   int NestLevel = 0;              // \itapN

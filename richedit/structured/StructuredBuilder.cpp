@@ -12,10 +12,10 @@ namespace quelvar::structured {
 
 namespace {
 
-constexpr int kMaxListLevel = 8;    // \ilvl 0 to 8
-constexpr int kMaxHeading = 6;      // <h6>
-constexpr int kBodyOutline = 9;     // \outlinelevel9: body text
-constexpr int kBulletFormat = 23;   // \levelnfc23
+constexpr int kMaxListLevel = 8;   // \ilvl 0 to 8
+constexpr int kMaxHeading = 6;     // <h6>
+constexpr int kBodyOutline = 9;    // \outlinelevel9: body text
+constexpr int kBulletFormat = 23;  // \levelnfc23
 constexpr int kNoNumberFormat = 255;
 
 TListFormat ListFormatOf(int levelnfc) {
@@ -282,7 +282,8 @@ TParaStyle TStructuredBuilder::StyleOf(const rtf::TParaState& para) const {
   style.SpaceBefore = para.SpaceBefore;
   style.SpaceAfter = para.SpaceAfter;
   int heading = para.StyleHeading;
-  if (para.OutlineLevel >= 0) heading = para.OutlineLevel < kBodyOutline ? para.OutlineLevel + 1 : 0;
+  if (para.OutlineLevel >= 0)
+    heading = para.OutlineLevel < kBodyOutline ? para.OutlineLevel + 1 : 0;
   style.HeadingLevel = static_cast<std::uint8_t>(std::min(heading, kMaxHeading));
   return style;
 }
@@ -324,7 +325,8 @@ void TStructuredBuilder::EndParagraph(const rtf::TParaState& para, int level) {
   SetList(paragraph, para);
   paragraph.FirstInline = flow_->ParaFirst;
   paragraph.InlineCount = doc_.Inlines.size() - flow_->ParaFirst;
-  Container().push_back({TBlockKind::Paragraph, static_cast<std::uint32_t>(doc_.Paragraphs.size())});
+  Container().push_back(
+      {TBlockKind::Paragraph, static_cast<std::uint32_t>(doc_.Paragraphs.size())});
   doc_.Paragraphs.push_back(paragraph);
   flow_->ParaFirst = doc_.Inlines.size();
 }
@@ -342,8 +344,10 @@ void TStructuredBuilder::NestTo(int level) {
 
 void TStructuredBuilder::EndCell(const rtf::TParaState& para, int level) {
   NestTo(level);
+  // The cell's last paragraph; an empty one after a nested table is only
+  // the cell's end mark.
+  if (ParagraphHasContent()) EndParagraph(para, level);
   TOpenTable& table = flow_->Tables.back();
-  if (ParagraphHasContent() || !table.Cell.Blocks.empty()) EndParagraph(para, level);
   table.Cell.Alignment = para.Alignment;
   table.Row.Cells.push_back(std::move(table.Cell));
   table.Cell = {};

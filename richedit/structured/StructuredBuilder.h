@@ -53,8 +53,8 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   struct TOpenTable {
     TTable Table;
     std::vector<rtf::TRowDef> Definitions;  // one per row
-    TRow Row;    // the row being read
-    TCell Cell;  // the cell being read
+    TRow Row;                               // the row being read
+    TCell Cell;                             // the cell being read
   };
   struct TField {
     std::uint32_t Link = kNone;

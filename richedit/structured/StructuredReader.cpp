@@ -52,8 +52,8 @@ TStructuredDocument ReadStructuredPlainText(std::string_view bytes) {
       continue;
     }
     const bool isWide = wide != plain.Wide.end() && wide->Pos == i;
-    AppendUtf8(doc.Text, isWide ? (wide++)->CodePoint
-                                : cp1250[static_cast<unsigned char>(plain.Text[i])]);
+    AppendUtf8(doc.Text,
+               isWide ? (wide++)->CodePoint : cp1250[static_cast<unsigned char>(plain.Text[i])]);
   }
   if (doc.Text.size() > lineStart) endLine();
   return doc;
