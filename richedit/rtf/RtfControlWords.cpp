@@ -315,4 +315,8 @@ const TControlWord* FindControlWord(std::string_view name) {
   }
 }
 
+std::span<const TControlWord> ControlWordTable() {
+  return kRows;
+}
+
 }  // namespace quelvar::rtf

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quelvar::rtf {
@@ -134,5 +135,7 @@ struct TControlWord {
 };
 
 const TControlWord* FindControlWord(std::string_view name);
+// Every row, for checks over the whole table.
+std::span<const TControlWord> ControlWordTable();
 
 }  // namespace quelvar::rtf

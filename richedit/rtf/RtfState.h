@@ -8,7 +8,7 @@
 
 namespace quelvar::rtf {
 
-// TCharState::Effects
+// TCharState::Effects; either shows the text in capitals.
 inline constexpr std::uint8_t kCaps = 1 << 0;
 inline constexpr std::uint8_t kSmallCaps = 1 << 1;
 

@@ -9,7 +9,7 @@
 
 #include "RtfTestSupport.h"
 #include "StructuredDump.h"
-#include "StructuredInvariants.h"
+#include "richedit/structured/StructuredInvariants.h"
 #include "richedit/structured/StructuredReader.h"
 
 namespace quelvar::test {
@@ -35,7 +35,7 @@ TEST(StructuredCorpus, EveryFileKeepsThePromises) {
   for (const auto& entry : fs::directory_iterator(CorpusDir())) {
     if (entry.path().extension() != ".rtf") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    EXPECT_EQ(BrokenInvariant(ReadFile(entry.path())), "");
+    EXPECT_EQ(BrokenInvariant(ReadFile(entry.path())), nullptr);
     ++files;
   }
   EXPECT_GT(files, 0);

@@ -1,4 +1,4 @@
-#include "StructuredInvariants.h"
+#include "richedit/structured/StructuredInvariants.h"
 
 #include "richedit/Utf.h"
 #include "richedit/rtf/RtfPicture.h"
@@ -14,7 +14,7 @@ class TChecker {
  public:
   explicit TChecker(const TStructuredDocument& doc) : doc_(doc) {}
 
-  std::string Run() {
+  const char* Run() {
     Require(IsValidUtf8(doc_.Text) && IsValidUtf8(doc_.Title), "text is not UTF-8");
     for (const TList& list : doc_.Lists) Require(list.Levels.size() == kListLevels, "list levels");
     for (const TPicture& picture : doc_.Pictures) {
@@ -29,7 +29,7 @@ class TChecker {
 
  private:
   void Require(bool ok, const char* what) {
-    if (!ok && broken_.empty()) broken_ = what;
+    if (!ok && !broken_) broken_ = what;
   }
 
   void Blocks(const std::vector<TBlock>& blocks) {
@@ -51,7 +51,7 @@ class TChecker {
     Require(p.FirstInline <= doc_.Inlines.size() &&
                 p.InlineCount <= doc_.Inlines.size() - p.FirstInline,
             "inline range");
-    if (!broken_.empty()) return;
+    if (broken_) return;
     int openLinks = 0;
     for (std::size_t i = p.FirstInline; i < p.FirstInline + p.InlineCount; ++i) {
       const TInline& in = doc_.Inlines[i];
@@ -98,12 +98,12 @@ class TChecker {
   }
 
   const TStructuredDocument& doc_;
-  std::string broken_;
+  const char* broken_ = nullptr;
 };
 
 }  // namespace
 
-std::string BrokenInvariant(const TStructuredDocument& doc) {
+const char* BrokenInvariant(const TStructuredDocument& doc) {
   return TChecker(doc).Run();
 }
 
