@@ -47,18 +47,6 @@ int LevelOf(const rtf::TParaState& para) {
 
 TStructuredBuilder::TStructuredBuilder(const rtf::TDocumentTables& tables) : tables_(tables) {}
 
-std::size_t TStructuredBuilder::TFormatKeyHash::operator()(const TFormatKey& k) const {
-  std::size_t h = static_cast<std::size_t>(k.Font);
-  for (const std::size_t part :
-       {std::size_t{k.Color}, std::size_t{k.Background}, static_cast<std::size_t>(k.HalfPoints),
-        std::size_t{k.Style} | std::size_t{k.Effects} << 8 |
-            static_cast<std::size_t>(k.Vertical) << 16,
-        std::size_t{k.FontNames}}) {
-    h = h * 0x9E3779B97F4A7C15 + part;
-  }
-  return h ^ (h >> 29);
-}
-
 std::size_t TStructuredBuilder::TFormatHash::operator()(const TCharFormat& f) const {
   std::size_t h = std::hash<std::string>{}(f.Face);
   const std::size_t flags = std::size_t{f.Bold} | std::size_t{f.Italic} << 1 |
@@ -94,23 +82,33 @@ TCharFormat TStructuredBuilder::FormatOf(const rtf::TCharState& ch) const {
 std::uint32_t TStructuredBuilder::FormatIndex(const rtf::TCharState& ch) {
   if (!formatDirty_) return format_;
   formatDirty_ = false;
-  const TFormatKey key{tables_.FontOf(ch),
-                       tables_.Colors.Color(ch.Color),
-                       tables_.Colors.Color(ch.Background),
+  const TFormatKey key{ch.Font,
                        ch.HalfPoints,
+                       ch.Color,
+                       ch.Background,
+                       tables_.DefaultFont,
+                       tables_.Fonts.NameVersion(),
+                       static_cast<std::uint32_t>(tables_.Colors.Size()),
                        ch.Style,
                        ch.Effects,
-                       ch.Vertical,
-                       tables_.Fonts.NameVersion()};
-  const auto [byKey, addedKey] = formatByKey_.try_emplace(key, 0);
-  if (addedKey) {
+                       ch.Vertical};
+  std::size_t h = static_cast<std::size_t>(key.Font) * 0x9E3779B1u;
+  for (const std::size_t part :
+       {static_cast<std::size_t>(key.HalfPoints), static_cast<std::size_t>(key.Color),
+        static_cast<std::size_t>(key.Background),
+        std::size_t{key.Style} | std::size_t{key.Effects} << 8 |
+            static_cast<std::size_t>(key.Vertical) << 16}) {
+    h = (h ^ part) * 0x9E3779B97F4A7C15;
+  }
+  TCachedFormat& slot = formatCache_[(h >> 32) & (kFormatCacheSize - 1)];
+  if (slot.Index == kNone || !(slot.Key == key)) {
     TCharFormat format = FormatOf(ch);
     const auto [it, added] =
         formatIndex_.try_emplace(format, static_cast<std::uint32_t>(doc_.Formats.size()));
     if (added) doc_.Formats.push_back(std::move(format));
-    byKey->second = it->second;
+    slot = {key, it->second};
   }
-  format_ = byKey->second;
+  format_ = slot.Index;
   return format_;
 }
 

@@ -102,26 +102,31 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
 
   bool formatDirty_ = true;
   std::uint32_t format_ = 0;
-  // What decides a format, with the font table's name version, so that a
-  // change of formatting costs a lookup of small values.
+  // What decides a format: the state as read, and the versions of the
+  // tables that resolve it, so a change of formatting costs a probe of a
+  // small cache of them, not the building of a format.
   struct TFormatKey {
     int Font;
-    TColor Color;
-    TColor Background;
     int HalfPoints;
+    int Color;
+    int Background;
+    int DefaultFont;
+    unsigned FontNames;
+    std::uint32_t Colors;
     std::uint8_t Style;
     std::uint8_t Effects;
     rtf::TVertical Vertical;
-    unsigned FontNames;
     bool operator==(const TFormatKey&) const = default;
   };
-  struct TFormatKeyHash {
-    std::size_t operator()(const TFormatKey& k) const;
+  struct TCachedFormat {
+    TFormatKey Key;
+    std::uint32_t Index = kNone;
   };
+  static constexpr std::size_t kFormatCacheSize = 256;  // a power of two
+  std::array<TCachedFormat, kFormatCacheSize> formatCache_{};
   struct TFormatHash {
     std::size_t operator()(const TCharFormat& f) const;
   };
-  std::unordered_map<TFormatKey, std::uint32_t, TFormatKeyHash> formatByKey_;
   std::unordered_map<TCharFormat, std::uint32_t, TFormatHash> formatIndex_;
   // Keys: {\lsN, 0, 0, 0} or, for a legacy \pn, {0, format, start, level}.
   std::map<std::array<int, 4>, std::uint32_t> lists_;
