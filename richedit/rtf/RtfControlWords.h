@@ -30,6 +30,8 @@ enum class TWordId : std::uint8_t {
   ListLevel,
   ListOverrideTable,
   ListOverride,
+  LevelText,      // \leveltext
+  LevelNumbers,   // \levelnumbers
   ParaNumbering,  // \pn
   NumberText,     // \pntext, \listtext
   // Destinations of the structured reading
@@ -97,6 +99,7 @@ enum class TWordId : std::uint8_t {
   ListId,
   LevelFormat,  // \levelnfc, \levelnfcn
   LevelStart,   // \levelstartat
+  LevelFollow,  // \levelfollow
   PnLevel,      // \pnlvlN
   PnStart,
   ParaStyle,   // \s

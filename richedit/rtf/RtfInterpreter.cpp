@@ -97,6 +97,7 @@ bool TInterpreter::OnGroupEnd() {
   if (State().Opened != TWordId::Body) CloseStructure(State().Opened);
   const TCharState closed = stack_.back().Char;
   stack_.pop_back();
+  codePageStale_ = true;
   if (!(closed == stack_.back().Char)) CharChanged();
   return true;
 }

@@ -11,6 +11,7 @@ void TInterpreter::OnDestination(const TControlWord& word) {
   const TWordId id = structured_ ? word.Id : static_cast<TWordId>(word.Default);
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
+  codePageStale_ = true;
   const auto enter = [&](bool inPlace) {
     dest = inPlace ? id : TWordId::Skip;
     return inPlace;
@@ -28,6 +29,10 @@ void TInterpreter::OnDestination(const TControlWord& word) {
       if (enter(outer == TWordId::List || outer == TWordId::ListOverride)) {
         tables_.Lists.BeginLevel(outer == TWordId::ListOverride);
       }
+      return;
+    case TWordId::LevelText:
+    case TWordId::LevelNumbers:
+      enter(outer == TWordId::ListLevel);
       return;
     case TWordId::ParaNumbering:
       if (enter(outer == TWordId::Body)) {
@@ -80,7 +85,7 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::DocCodePage:
-      documentCodePage_ = value;
+      SetDocumentCodePage(value);
       break;
     case TWordId::BulletLevel:
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
@@ -141,7 +146,7 @@ void TInterpreter::OnValue(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::AnsiCodePage:
-      if (codepages::TByteDecoder::Supports(value)) documentCodePage_ = value;
+      if (codepages::TByteDecoder::Supports(value)) SetDocumentCodePage(value);
       break;
     case TWordId::Unicode:
       OnUtf16(value);
@@ -177,6 +182,12 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
         tables_.Lists.SetLevelFormat(dest == TWordId::ListLevel, value);
       }
       break;
+    case TWordId::LevelStart:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelStart(value);
+      break;
+    case TWordId::LevelFollow:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelFollow(value);
+      break;
     case TWordId::FontCharset:
       if (dest == TWordId::FontTable) tables_.Fonts.SetCharset(value);
       break;
@@ -191,9 +202,6 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
       if (dest == TWordId::ColorTable) {
         tables_.Colors.SetComponent(id == TWordId::Red ? 0 : id == TWordId::Green ? 8 : 16, value);
       }
-      break;
-    case TWordId::LevelStart:
-      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelStart(value);
       break;
     default:
       OnParaValue(id, value);

@@ -5,6 +5,8 @@ namespace quelvar::rtf {
 namespace {
 
 constexpr int kBulletFormat = 23;  // \levelnfc23: the level shows a bullet
+// A level's number text is a few characters; longer is no document's.
+constexpr std::size_t kMaxLevelText = 64;
 
 }  // namespace
 
@@ -44,6 +46,20 @@ void TListTables::SetLevelFormat(bool inLevel, int format) {
 
 void TListTables::SetLevelStart(int start) {
   if (TLevel* last = LastLevel()) last->StartAt = start;
+}
+
+void TListTables::SetLevelFollow(int follow) {
+  if (TLevel* last = LastLevel()) last->Follow = follow;
+}
+
+void TListTables::AddLevelText(char32_t c) {
+  TLevel* last = LastLevel();
+  if (last && last->Text.size() < kMaxLevelText) last->Text += c;
+}
+
+void TListTables::AddLevelNumber(char32_t c) {
+  TLevel* last = LastLevel();
+  if (last && last->Numbers.size() < kMaxLevelText) last->Numbers += c;
 }
 
 TListTables::TLevel* TListTables::LastLevel() {

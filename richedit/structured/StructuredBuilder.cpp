@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "richedit/Utf.h"
+#include "richedit/codepages/CodePages.h"
 #include "richedit/structured/Hyperlink.h"
 #include "richedit/structured/Languages.h"
 #include "richedit/structured/TableLayout.h"
@@ -162,6 +163,14 @@ void TStructuredBuilder::Text(std::string_view ascii, const rtf::TGroupState& st
 void TStructuredBuilder::Char(char32_t c, const rtf::TGroupState& state) {
   const std::size_t start = doc_.Text.size();
   AppendUtf8(doc_.Text, c);
+  ExtendText(start, state);
+}
+
+// One inline for the run, however many characters need several bytes.
+void TStructuredBuilder::Cp1250Text(std::string_view bytes, const rtf::TGroupState& state) {
+  static const char32_t* const kCp1250 = codepages::SingleByteToUnicode(1250);
+  const std::size_t start = doc_.Text.size();
+  for (const char byte : bytes) AppendUtf8(doc_.Text, kCp1250[static_cast<unsigned char>(byte)]);
   ExtendText(start, state);
 }
 

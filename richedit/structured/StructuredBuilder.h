@@ -25,6 +25,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void CharFormatChanged() override { formatDirty_ = true; }
   void Text(std::string_view ascii, const rtf::TGroupState& state) override;
   void Char(char32_t c, const rtf::TGroupState& state) override;
+  void Cp1250Text(std::string_view bytes, const rtf::TGroupState& state) override;
   void NumberText(char32_t, const rtf::TGroupState&) override {}
   void LineBreak(const rtf::TGroupState& state) override;
   void ParagraphEnd(const rtf::TGroupState& state) override;
