@@ -1,9 +1,12 @@
 #include "convert/Conversion.h"
 
+#include <new>
+
 #include "convert/Exception.h"
 #include "convert/OutputName.h"
 #include "convert/PageFile.h"
 #include "convert/PageWriter.h"
+#include "platform/Files.h"
 
 namespace quelvar {
 
@@ -19,7 +22,13 @@ void TConvertHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
 }
 
 void TConvertHost::SavePage(const THtmlList& html, const std::string& sourceName) {
-  SaveToFile(html, OutputName(sourceName));
+  const std::string page = OutputName(sourceName);
+  const auto source = platform::IdentifyFile(sourceName);
+  TSaveRules rules;
+  rules.Approve = [&](const platform::TFileId& replaced) {
+    if (replaced == source) throw Exception(CannotCreateMessage(page), kPageIsASource);
+  };
+  SaveToFile(html, page, rules);
 }
 
 namespace {
@@ -41,9 +50,17 @@ void ShowPhase(TConvertHost& host, std::string_view status) {
   host.ProcessMessages();
 }
 
-void Load(TConvertHost& host, TRichEdit& edit, const std::string& sourceName) {
+// False when the host stopped the load (a cancel, not a failure).
+bool Load(TConvertHost& host, TRichEdit& edit, const std::string& sourceName) {
   try {
     host.LoadSource(edit, sourceName);
+    return true;
+  } catch (const platform::TStopped&) {
+    return false;
+  } catch (const platform::TFileError& error) {
+    throw Exception(LoadFailureMessage(sourceName), error.Reason());
+  } catch (const std::bad_alloc&) {
+    throw Exception(LoadFailureMessage(sourceName), "not enough memory");
   } catch (...) {
     throw Exception(LoadFailureMessage(sourceName));
   }
@@ -56,12 +73,17 @@ void Convert(TConvertHost& host, TRichEdit& edit) {
   TIdleOnExit idle(host);
   const std::string sourceName = host.SourceName();
   ShowPhase(host, kStatusLoading);
-  Load(host, edit, sourceName);
+  if (!Load(host, edit, sourceName)) return;
   ShowPhase(host, kStatusConverting);
   const THtmlList html = WritePage(edit, host);
   host.SetProgressPosition(0);
   ShowPhase(host, kStatusSaving);
-  if (!host.Canceled()) host.SavePage(html, sourceName);
+  if (host.Canceled()) return;
+  try {
+    host.SavePage(html, sourceName);
+  } catch (const platform::TStopped&) {
+    // Stopped before the page replaced anything: a cancel, nothing written.
+  }
 }
 
 }  // namespace quelvar

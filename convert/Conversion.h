@@ -1,9 +1,11 @@
 // One conversion: from the source name to the saved page.
 // In: a host (the window or the command line) and the control to load into.
 // Out: the page saved beside the source, unless the user cancelled.
-// Throws Exception with the Czech load-failure message when the source cannot
-// be loaded; any later failure (save included) propagates unchanged. The host
-// is back in its idle state before anything is thrown.
+// Throws Exception with the Czech load-failure message, and the system's
+// reason beside it, when the source cannot be loaded; any later failure (save
+// included) propagates unchanged. A load or save that the host stops ends the
+// run like a cancel. The page never replaces the source itself. The host is
+// back in its idle state before anything is thrown.
 #pragma once
 
 #include <string>
@@ -24,5 +26,7 @@ void Convert(TConvertHost& host, TRichEdit& edit);
 
 // The load-failure message for a source name as typed.
 std::string LoadFailureMessage(std::string_view sourceName);
+// Why a page is not written over a file that the run reads.
+inline constexpr const char* kPageIsASource = "it is one of the files being converted";
 
 }  // namespace quelvar

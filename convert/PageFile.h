@@ -1,18 +1,33 @@
-// Saves a page. The whole page goes to a new file beside the target that then
-// replaces it, so a failed save leaves the previous page as it was and never
-// a half-written one; the target keeps its permissions. A target that is not
-// a regular file (a device, say) is written in place.
-// Throws Exception "Cannot create file <name>" when the target is read-only
-// or cannot be created, "Stream write error" when not every byte was written.
+// Saves a page through the platform's atomic save: the whole page goes to a
+// new file that then replaces the target, so a failed or stopped save leaves
+// the previous page as it was; see platform/Files.h for links, permissions
+// and the in-place fallback. Before anything is replaced, approve is asked
+// about the file the page would replace and may throw to refuse it.
+// Throws Exception "Cannot create file <name>" when the target cannot be
+// created or replaced, "Stream write error" when not every byte was written,
+// each with the system's reason; platform::TStopped when check asked to stop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "markup/HtmlList.h"
+#include "platform/Files.h"
 
 namespace quelvar {
 
-void SaveToFile(const THtmlList& html, const std::string& fileName);
+struct TSaveRules {
+  std::function<void(const platform::TFileId& replaced)> Approve;
+  platform::TTransferCheck Check;
+};
+
+struct TSaveResult {
+  platform::TSaveKind Kind;
+  platform::TFileId Written;
+};
+
+TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
+                       const TSaveRules& rules = {});
 
 std::string CannotCreateMessage(const std::string& fileName);
 inline constexpr const char* kStreamWriteError = "Stream write error";

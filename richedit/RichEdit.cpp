@@ -1,11 +1,8 @@
 #include "richedit/RichEdit.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 
+#include "platform/Files.h"
 #include "richedit/DocumentBuilder.h"
 #include "richedit/PlainTextReader.h"
 #include "richedit/rtf/RtfReader.h"
@@ -15,25 +12,6 @@ namespace quelvar {
 namespace {
 
 constexpr std::size_t kFirstLineLimit = 4096;
-
-std::string ReadWholeFile(const std::string& fileName) {
-  if (fileName.empty()) throw std::runtime_error("empty file name");
-  std::error_code error;
-  if (std::filesystem::is_directory(fileName, error)) {
-    throw std::runtime_error("a folder, not a file: " + fileName);
-  }
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + fileName);
-  const auto size = std::filesystem::file_size(fileName, error);
-  if (error) {  // not a regular file: read what it gives
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string bytes(size, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw std::runtime_error("cannot read " + fileName);
-  return bytes;
-}
 
 std::size_t CountLines(std::string_view text) {
   if (text.empty()) return 0;
@@ -61,7 +39,7 @@ TRichEdit::TRichEdit() {
 }
 
 void TRichEdit::LoadFromFile(const std::string& fileName) {
-  LoadFromBytes(ReadWholeFile(fileName));
+  LoadFromBytes(platform::ReadInputFile(fileName));
 }
 
 void TRichEdit::LoadFromBytes(std::string_view bytes) {

@@ -17,7 +17,8 @@ class TRichEdit {
  public:
   TRichEdit();
 
-  // Replaces the content with the file's. Throws std::runtime_error when the
+  // Replaces the content with the file's (platform::ReadInputFile: regular
+  // files only, up to its size limit). Throws platform::TFileError when the
   // file cannot be read; the content is then unchanged.
   void LoadFromFile(const std::string& fileName);
   void LoadFromBytes(std::string_view bytes);

@@ -11,7 +11,7 @@ packages=(
   python3
   xvfb xauth imagemagick fonts-dejavu-core
   desktop-file-utils man-db dpkg-dev file
-  unrtf
+  unrtf bindfs
   libwmf-dev python3-html5lib chromium
 )
 

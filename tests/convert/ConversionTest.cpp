@@ -72,15 +72,33 @@ TEST(Convert, CancelInTheWalkStopsItAndResetsTheBar) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("t.htm")));
 }
 
-TEST(Convert, LoadFailureNamesTheSourceAsTyped) {
+// The message as the window has always shown it; the system's reason rides
+// beside it for the front ends that show it.
+TEST(Convert, LoadFailureNamesTheSourceAsTypedAndKeepsTheReason) {
   TTempDir dir;
   std::filesystem::create_directory(dir.File("folder.rtf"));
-  for (const std::string& source : {std::string(""), dir.File("missing.rtf"),
-                                    dir.File("folder.rtf"), std::string(" relative name.rtf")}) {
-    TRecordingHost host(source);
-    EXPECT_EQ(RunError(host), "Chyba při otevírání souboru \"" + source +
-                                  "\". Zadali jste chybné jméno souboru nebo je soubor využíván "
-                                  "jinou aplikací.");
+  const struct {
+    std::string source;
+    std::string reason;
+  } cases[] = {
+      {"", "No such file or directory"},
+      {dir.File("missing.rtf"), "No such file or directory"},
+      {dir.File("folder.rtf"), "Is a directory"},
+      {" relative name.rtf", "No such file or directory"},
+      {"/dev/zero", "a device, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    TRecordingHost host(c.source);
+    TRichEdit edit;
+    try {
+      Convert(host, edit);
+      ADD_FAILURE() << "loaded " << c.source;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Chyba při otevírání souboru \"" + c.source +
+                                           "\". Zadali jste chybné jméno souboru nebo je soubor "
+                                           "využíván jinou aplikací.");
+      EXPECT_EQ(e.Reason(), c.reason) << c.source;
+    }
     EXPECT_EQ(host.Events, (Events{"converting", "Načítám...", "pump", "idle"}));
   }
 }
@@ -96,12 +114,25 @@ TEST(Convert, SaveFailureReachesTheCallerAfterIdle) {
   EXPECT_EQ(dir.Read("t.htm"), "read-only page");
 }
 
-TEST(Convert, ASourceNamedLikeItsPageIsReplacedByIt) {
+// Its own page would destroy the document it was made from (the landed
+// build replaced a hand-written clanek.htm by its escaped text).
+TEST(Convert, ASourceNamedLikeItsPageIsNeverReplacedByIt) {
   TTempDir dir;
   dir.Write("clanek.htm", "<b>text</b>");
-  TRecordingHost host(dir.File("clanek.htm"));
-  EXPECT_EQ(RunError(host), "");
-  EXPECT_NE(dir.Read("clanek.htm").find("&lt;b&gt;text&lt;/b&gt;"), std::string::npos);
+  std::filesystem::create_symlink(dir.File("clanek.htm"), dir.File("odkaz.htm"));
+  for (const std::string& source : {dir.File("clanek.htm"), dir.File("odkaz.htm")}) {
+    TRecordingHost host(source);
+    TRichEdit edit;
+    try {
+      Convert(host, edit);
+      ADD_FAILURE() << "replaced " << source;
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file " + source);
+      EXPECT_EQ(e.Reason(), "it is one of the files being converted");
+    }
+    EXPECT_EQ(host.Events.back(), "idle");
+  }
+  EXPECT_EQ(dir.Read("clanek.htm"), "<b>text</b>");
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ THtmlList PageOf(const std::string& entry) {
   return html;
 }
 
-std::string SaveError(const THtmlList& html, const std::string& name) {
+// The message and the reason, as the command line shows them.
+std::string SaveError(const THtmlList& html, const std::string& name,
+                      const TSaveRules& rules = {}) {
   try {
-    SaveToFile(html, name);
+    SaveToFile(html, name, rules);
   } catch (const Exception& e) {
-    return e.what();
+    return e.WithReason();
   }
   return "";
 }
@@ -68,9 +70,18 @@ TEST(SaveToFile, RefusesTargetsThatCannotBeCreated) {
   dir.Write("readonly.htm", "old");
   fs::permissions(dir.File("readonly.htm"), fs::perms(0444));
   fs::create_directory(dir.File("folder.htm"));
-  for (const std::string& name :
-       {dir.File("readonly.htm"), dir.File("missing/p.htm"), dir.File("folder.htm")}) {
-    EXPECT_EQ(SaveError(PageOf("new"), name), "Cannot create file " + name);
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {dir.File("readonly.htm"), "Permission denied"},
+      {dir.File("missing/p.htm"), "No such file or directory"},
+      {dir.File("folder.htm"), "Is a directory"},
+      {dir.File("folder.htm/"), "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveError(PageOf("new"), c.name),
+              "Cannot create file " + c.name + " (" + c.reason + ")");
   }
   EXPECT_EQ(dir.Read("readonly.htm"), "old");
   EXPECT_EQ(FilesIn(dir.Path()), 2u);
@@ -78,8 +89,26 @@ TEST(SaveToFile, RefusesTargetsThatCannotBeCreated) {
 
 TEST(SaveToFile, ReportsAFailedWriteToADevice) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(SaveError(PageOf("x"), "/dev/full"), "Stream write error");
+  EXPECT_EQ(SaveError(PageOf("x"), "/dev/full"),
+            "Stream write error (/dev/full: No space left on device)");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(SaveToFile, AskedFirstMayRefuseTheFileThePageWouldReplace) {
+  TTempDir dir;
+  dir.Write("p.htm", "old");
+  const auto old = platform::IdentifyFile(dir.File("p.htm"));
+  std::optional<platform::TFileId> asked;
+  TSaveRules rules;
+  rules.Approve = [&](const platform::TFileId& replaced) {
+    asked = replaced;
+    throw Exception("refused");
+  };
+  EXPECT_EQ(SaveError(PageOf("new"), dir.File("p.htm"), rules), "refused");
+  EXPECT_EQ(asked, old);
+  EXPECT_EQ(dir.Read("p.htm"), "old");
+  EXPECT_EQ(FilesIn(dir.Path()), 1u);
+  EXPECT_EQ(SaveError(PageOf("new"), dir.File("q.htm"), rules), "");
 }
 
 // A full disk must leave the previous page whole and no partial file behind.
@@ -90,7 +119,8 @@ TEST(SaveToFile, FullDiskKeepsThePreviousPage) {
   }
   dir.Write("p.htm", "previous page");
   const THtmlList big = PageOf(std::string(256 * 1024, 'x'));
-  EXPECT_EQ(SaveError(big, dir.File("p.htm")), "Stream write error");
+  EXPECT_EQ(SaveError(big, dir.File("p.htm")),
+            "Stream write error (" + dir.File("p.htm") + ": No space left on device)");
   EXPECT_EQ(dir.Read("p.htm"), "previous page");
   EXPECT_EQ(FilesIn(dir.Path()), 1u);
   umount(dir.Path().c_str());

@@ -1,0 +1,112 @@
+// The files the engine touches, behind one face that every system implements
+// (posix/ here): an input read whole, the atomic save of a page, the identity
+// of a file and the system's error texts. Names are in the system's encoding.
+// Failures throw TFileError with the file's name and the system's reason; a
+// transfer whose check asks to stop throws TStopped. Nothing else in the
+// engine calls the system for files.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quelvar::platform {
+
+// Larger inputs are refused before a byte is read: the document and its page
+// are held in memory, at their peak about three times the input.
+inline constexpr std::uint64_t kMaxInputBytes = std::uint64_t{1} << 30;
+
+// What was being done when the system refused.
+enum class TFileAction { Read, Create, Write };
+
+class TFileError : public std::runtime_error {
+ public:
+  TFileError(TFileAction action, std::string fileName, std::string reason);
+  TFileAction Action() const { return action_; }
+  const std::string& FileName() const { return fileName_; }
+  // The system's text (or a short English one for a refused kind of file).
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  TFileAction action_;
+  std::string fileName_;
+  std::string reason_;
+};
+
+// A transfer ended early because its check asked it to.
+class TStopped : public std::runtime_error {
+ public:
+  TStopped() : std::runtime_error("stopped") {}
+};
+
+// Asked between chunks of a transfer and after every interrupted wait, with
+// the bytes done and the bytes expected (0 when not known); true stops it.
+using TTransferCheck = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
+// Reads a regular file whole, or standard input for "-". Files are opened
+// without blocking; other kinds (named pipes, devices, folders) and files
+// above kMaxInputBytes are refused before they are read; a file that reports
+// the size 0 (as /proc files do) is read to its end.
+std::string ReadInputFile(const std::string& name, const TTransferCheck& check = {});
+
+// Device and file number: two names give equal ids when they name one file.
+struct TFileId {
+  std::uint64_t Device = 0;
+  std::uint64_t Node = 0;
+  bool operator==(const TFileId&) const = default;
+};
+// The file a name leads to, links followed; nothing when there is none.
+std::optional<TFileId> IdentifyFile(const std::string& name);
+
+// How a save reaches its target.
+enum class TSaveKind {
+  Replace,  // a new file renamed over the target: the old page or the new one
+  InPlace,  // the folder is not writable but the page is: rewritten, not atomic
+  Stream,   // not a regular file (a device, a named pipe): written to as it is
+};
+
+// The save of one page: Write all its bytes, Flush, then Commit replaces the
+// target; a save that is destroyed or aborted before Commit leaves the target
+// as it was (InPlace: as it was until the first byte was written). Write and
+// Flush touch only the save's own file, so many saves can be flushed before
+// any of them commits. A link at the target is followed only where the kernel
+// itself would follow it in a folder others write to (the link is the user's
+// or the folder's owner's, or the folder is not sticky and world-writable);
+// otherwise the link is replaced. The new page is never readable by others
+// while it is written; it gets the old page's permissions (without setuid or
+// setgid), group and, where the process may, owner. A new file's name always
+// fits the folder, and it is removed when the run is interrupted; where the
+// file system allows, it has no name at all until Commit.
+class TPageSave {
+ public:
+  // Prepares the save of expectedSize bytes; check is asked as the bytes go
+  // out. Throws TFileError (Create) when the target cannot be written.
+  TPageSave(const std::string& target, std::uint64_t expectedSize, TTransferCheck check = {});
+  ~TPageSave();
+  TPageSave(const TPageSave&) = delete;
+  TPageSave& operator=(const TPageSave&) = delete;
+
+  TSaveKind Kind() const;
+  // The file that Commit replaces, when there is one.
+  std::optional<TFileId> ReplacedFile() const;
+  // The file that the page is written into.
+  TFileId WrittenFile() const;
+
+  void Write(std::string_view bytes);  // TFileError (Write) or TStopped
+  void Flush();                        // TFileError (Write)
+  void Commit();                       // TFileError (Create) or TStopped
+  void Abort() noexcept;
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
+
+// The system's text for one of its error numbers.
+std::string ErrorText(int systemError);
+
+}  // namespace quelvar::platform

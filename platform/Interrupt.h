@@ -1,0 +1,17 @@
+// Ctrl+C and the end of a session as a cancel request for a command-line
+// run. After CatchInterrupts, such a signal (SIGINT, SIGTERM, SIGHUP here)
+// removes the temporary files of unfinished saves, sets the flag that
+// InterruptRequested reads and breaks off any wait (a pipe, a terminal, a
+// named pipe), so the run stops at its next check. A signal the process was
+// started to ignore stays ignored.
+#pragma once
+
+namespace quelvar::platform {
+
+void CatchInterrupts();
+bool InterruptRequested();
+// Ends the process the way the interrupt would have ended it, once the
+// program has cleaned up: a shell loop around it then stops too.
+[[noreturn]] void EndByInterrupt();
+
+}  // namespace quelvar::platform

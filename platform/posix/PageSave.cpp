@@ -1,0 +1,355 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <random>
+
+#include "platform/Files.h"
+#include "platform/posix/Fd.h"
+#include "platform/posix/PendingFiles.h"
+#include "platform/posix/Transfer.h"
+
+namespace quelvar::platform {
+
+namespace {
+
+// As many links as the kernel follows before it gives up (ELOOP).
+constexpr int kMaxLinkHops = 40;
+constexpr int kTempNameAttempts = 100;
+
+[[noreturn]] void Fail(TFileAction action, const std::string& name, int error) {
+  throw TFileError(action, name, ErrorText(error));
+}
+
+TFileId IdOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The kernel's rule for links in folders that others write to (its
+// protected_symlinks guard), applied whether or not the guard is on.
+bool KernelWouldFollow(const struct stat& link, const struct stat& folder) {
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+std::string LinkTarget(const std::string& path, const std::string& name) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) Fail(TFileAction::Create, name, errno);
+  target.resize(static_cast<std::size_t>(length));
+  return target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+}
+
+// The path whose last part the save replaces: links followed as the kernel
+// would follow them, a link it would not follow is itself replaced.
+std::string ResolveTarget(const std::string& name) {
+  std::string path = name;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat link, folder;
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (stat(FolderOf(path).c_str(), &folder) != 0 || !KernelWouldFollow(link, folder)) {
+      return path;
+    }
+    path = LinkTarget(path, name);
+  }
+  Fail(TFileAction::Create, name, ELOOP);
+}
+
+// Read-write where possible, so that the folder can be flushed after a rename.
+TFd OpenFolder(const std::string& folder, const std::string& name) {
+  TFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) fd = TFd(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) Fail(TFileAction::Create, name, errno);
+  return fd;
+}
+
+// The umask, read from /proc where it can be: setting it to read it opens a
+// moment in which another thread would create files without it.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:")) {
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+  }
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+mode_t NewFileMode() {
+  return 0666 & ~CurrentUmask();
+}
+
+std::string TempName() {
+  static std::minstd_rand random(std::random_device{}());
+  return ".quelvar-" + std::to_string(getpid()) + "-" + std::to_string(random()) + ".tmp";
+}
+
+bool FolderNotWritable(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// An unnamed file needs /proc to be given a name at the end.
+bool CanLinkUnnamed() {
+  static const bool proc = access("/proc/self/fd", X_OK) == 0;
+  return proc;
+}
+
+std::string ProcPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+const TTransferCheck kNoCheck;
+
+}  // namespace
+
+struct TPageSave::TState {
+  std::string name;  // as the caller gave it, for messages
+  TTransferCheck check;
+  std::uint64_t expected = 0;
+  std::uint64_t done = 0;
+  TSaveKind kind = TSaveKind::Replace;
+  TFd folder;
+  std::string base;  // the replaced file's name in folder
+  bool exists = false;
+  struct stat old = {};
+  TFd file;
+  TFileId written;
+  std::string tempName;  // empty while the new file has no name
+  std::unique_ptr<TPendingFile> pending;
+  bool flushed = false;
+  bool finished = false;
+
+  void Prepare(const std::string& target);
+  void OpenStream();
+  void OpenNewFile();
+  int CreateNamed();
+  bool LinkUnderTempName();
+  void ForgetTemp();
+  void SetFinalAttributes() const;
+  void ReplaceTarget();
+  // A page rewritten in place cannot be stopped once its first byte is out.
+  TTransfer Progress() const {
+    const bool pastReturn = kind == TSaveKind::InPlace && done > 0;
+    return {pastReturn ? kNoCheck : check, done, expected};
+  }
+};
+
+void TPageSave::TState::Prepare(const std::string& target) {
+  base = BaseOf(target);
+  folder = OpenFolder(FolderOf(target), name);
+  if (base.empty()) Fail(TFileAction::Create, name, EISDIR);
+  exists = fstatat(folder.Get(), base.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) Fail(TFileAction::Create, name, errno);
+  if (exists && S_ISDIR(old.st_mode)) Fail(TFileAction::Create, name, EISDIR);
+  if (exists && S_ISREG(old.st_mode)) {
+    // No write bits means read-only also for root, whom access() lets through.
+    if ((old.st_mode & 0222) == 0) Fail(TFileAction::Create, name, EACCES);
+    if (faccessat(folder.Get(), base.c_str(), W_OK, AT_EACCESS) != 0) {
+      Fail(TFileAction::Create, name, errno);
+    }
+  }
+  if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+    OpenStream();
+  } else {
+    OpenNewFile();
+  }
+}
+
+// Without blocking: a named pipe nobody reads fails at once instead of
+// waiting; the writes then wait, as any writer to a pipe does.
+void TPageSave::TState::OpenStream() {
+  kind = TSaveKind::Stream;
+  file = TFd(openat(folder.Get(), base.c_str(),
+                    O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!file.Valid()) Fail(TFileAction::Create, name, errno);
+  fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+}
+
+void TPageSave::TState::OpenNewFile() {
+  int fd = -1;
+  if (CanLinkUnnamed()) fd = openat(folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && !FolderNotWritable(errno)) fd = CreateNamed();
+  if (fd >= 0) {
+    file = TFd(fd);
+    return;
+  }
+  const int error = errno;
+  if (!FolderNotWritable(error) || !exists || !S_ISREG(old.st_mode)) {
+    Fail(TFileAction::Create, name, error);
+  }
+  kind = TSaveKind::InPlace;
+  file = TFd(openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.Valid()) Fail(TFileAction::Create, name, errno);
+}
+
+// A new file under a temporary name that a signal handler can remove.
+int TPageSave::TState::CreateNamed() {
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    tempName = TempName();
+    pending = std::make_unique<TPendingFile>(folder.Get(), tempName);
+    const int fd = openat(folder.Get(), tempName.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    ForgetTemp();
+    errno = error;
+    if (error != EEXIST) return -1;
+  }
+  return -1;
+}
+
+// Gives the unnamed file a temporary name; false with errno when it fails.
+bool TPageSave::TState::LinkUnderTempName() {
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    tempName = TempName();
+    pending = std::make_unique<TPendingFile>(folder.Get(), tempName);
+    if (linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), folder.Get(), tempName.c_str(),
+               AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    const int error = errno;
+    ForgetTemp();
+    errno = error;
+    if (error != EEXIST) return false;
+  }
+  return false;
+}
+
+void TPageSave::TState::ForgetTemp() {
+  pending.reset();
+  tempName.clear();
+}
+
+// The old page's permissions without setuid and setgid, its owner and group
+// where the process may give them; set before the page gets its name.
+void TPageSave::TState::SetFinalAttributes() const {
+  mode_t mode = NewFileMode();
+  if (exists && S_ISREG(old.st_mode)) {
+    if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) {
+      [[maybe_unused]] const int ignored = fchown(file.Get(), static_cast<uid_t>(-1), old.st_gid);
+    }
+    mode = old.st_mode & 0777;
+  }
+  fchmod(file.Get(), mode);
+}
+
+void TPageSave::TState::ReplaceTarget() {
+  bool named = !tempName.empty();
+  if (!named) {
+    // A new page can be linked in under its own name in one step.
+    if (!exists && linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), folder.Get(), base.c_str(),
+                          AT_SYMLINK_FOLLOW) == 0) {
+      return;
+    }
+    named = (exists || errno == EEXIST) && LinkUnderTempName();
+  }
+  if (named && renameat(folder.Get(), tempName.c_str(), folder.Get(), base.c_str()) == 0) {
+    ForgetTemp();
+    return;
+  }
+  const int error = errno;
+  Progress().Ask();  // a signal that removed the temporary file is a stop, no failure
+  Fail(TFileAction::Create, name, error);
+}
+
+TPageSave::TPageSave(const std::string& target, std::uint64_t expectedSize, TTransferCheck check)
+    : state_(std::make_unique<TState>()) {
+  TState& s = *state_;
+  s.name = target;
+  s.check = std::move(check);
+  s.expected = expectedSize;
+  if (target == "-") {
+    s.kind = TSaveKind::Stream;
+    s.file = TFd(dup(STDOUT_FILENO));
+    if (!s.file.Valid()) Fail(TFileAction::Create, target, errno);
+  } else {
+    s.Prepare(ResolveTarget(target));
+  }
+  struct stat st;
+  if (fstat(s.file.Get(), &st) != 0) Fail(TFileAction::Create, target, errno);
+  s.written = IdOf(st);
+}
+
+TPageSave::~TPageSave() {
+  Abort();
+}
+
+TSaveKind TPageSave::Kind() const {
+  return state_->kind;
+}
+
+std::optional<TFileId> TPageSave::ReplacedFile() const {
+  if (!state_->exists) return std::nullopt;
+  return IdOf(state_->old);
+}
+
+TFileId TPageSave::WrittenFile() const {
+  return state_->written;
+}
+
+void TPageSave::Write(std::string_view bytes) {
+  TState& s = *state_;
+  if (s.kind == TSaveKind::InPlace && s.done == 0 && !bytes.empty()) {
+    s.Progress().Ask();
+    if (ftruncate(s.file.Get(), 0) != 0) Fail(TFileAction::Write, s.name, errno);
+  }
+  while (!bytes.empty()) {
+    const ssize_t count = write(s.file.Get(), bytes.data(), std::min(bytes.size(), kTransferChunk));
+    if (count < 0 && s.Progress().Retry(s.file.Get(), POLLOUT, errno)) continue;
+    if (count <= 0) Fail(TFileAction::Write, s.name, count == 0 ? ENOSPC : errno);
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+    s.done += static_cast<std::uint64_t>(count);
+    s.Progress().Ask();
+  }
+}
+
+void TPageSave::Flush() {
+  TState& s = *state_;
+  if (s.flushed || s.kind == TSaveKind::Stream) return;
+  if (s.kind == TSaveKind::Replace) s.SetFinalAttributes();
+  if (fsync(s.file.Get()) != 0) Fail(TFileAction::Write, s.name, errno);
+  s.flushed = true;
+}
+
+void TPageSave::Commit() {
+  TState& s = *state_;
+  if (s.finished) return;
+  Flush();
+  if (s.kind == TSaveKind::Replace) {
+    s.Progress().Ask();
+    s.ReplaceTarget();
+    // The rename itself reaches the disk only with its folder.
+    fsync(s.folder.Get());
+  }
+  s.finished = true;
+  if (!s.file.Close() && s.kind != TSaveKind::Replace) Fail(TFileAction::Write, s.name, errno);
+}
+
+void TPageSave::Abort() noexcept {
+  TState& s = *state_;
+  if (s.finished) return;
+  s.finished = true;
+  if (!s.tempName.empty()) unlinkat(s.folder.Get(), s.tempName.c_str(), 0);
+  s.ForgetTemp();
+  s.file.Close();
+}
+
+}  // namespace quelvar::platform
