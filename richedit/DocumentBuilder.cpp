@@ -70,12 +70,17 @@ void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {
   endsWithParEnd_ = false;
 }
 
-void TDocumentBuilder::EndParagraph(const TParaFormat& format) {
-  if (ParagraphEmpty()) StartCharRunIfChanged();
+void TDocumentBuilder::EndLine() {
+  if (LineEmpty()) StartCharRunIfChanged();
   doc_.Text += "\r\n";
-  CloseParagraphRun(format);
-  paraStart_ = doc_.Text.size();
+  lineStart_ = doc_.Text.size();
   endsWithParEnd_ = true;
+}
+
+void TDocumentBuilder::EndParagraph(const TParaFormat& format) {
+  EndLine();
+  CloseParagraphRun(format);
+  paraStart_ = lineStart_;
 }
 
 void TDocumentBuilder::CloseParagraphRun(const TParaFormat& format) {
@@ -84,14 +89,15 @@ void TDocumentBuilder::CloseParagraphRun(const TParaFormat& format) {
 }
 
 TRichDocument TDocumentBuilder::Finish(const TParaFormat& format, bool dropFinalMark) {
+  // A final line end leaves its paragraph open: it still takes format.
+  const bool paragraphClosed = paraStart_ == doc_.Text.size();
   if (dropFinalMark && endsWithParEnd_) {
     doc_.Text.resize(doc_.Text.size() - 2);
     while (!doc_.Chars.empty() && doc_.Chars.back().Start >= doc_.Text.size()) {
       doc_.Chars.pop_back();
     }
-  } else {
-    CloseParagraphRun(format);
   }
+  if (!(dropFinalMark && endsWithParEnd_ && paragraphClosed)) CloseParagraphRun(format);
   if (doc_.Chars.empty()) {
     pendingChanged_ = true;
     StartCharRunIfChanged();

@@ -35,8 +35,12 @@ class TDocumentBuilder {
   void AppendBytes(std::string_view bytes);
   // A Unicode character, transcoded to Windows-1250 or kept as a wide one.
   void AppendCodePoint(char32_t codePoint);
-  // Ends the current paragraph with CR LF; format applies to all of it.
+  // Ends the current paragraph with CR LF; format applies to all of it,
+  // also to the lines that EndLine separated.
   void EndParagraph(const TParaFormat& format);
+  // Ends a line with CR LF inside the paragraph, whose format is known only
+  // at its end.
+  void EndLine();
 
   // Closes the last paragraph with format. With dropFinalMark, a paragraph end
   // that closes the input is taken back, as the rich-edit control does for
@@ -48,7 +52,7 @@ class TDocumentBuilder {
     std::size_t operator()(const TTextAttr& a) const;
   };
 
-  bool ParagraphEmpty() const { return doc_.Text.size() == paraStart_; }
+  bool LineEmpty() const { return doc_.Text.size() == lineStart_; }
   void StartCharRunIfChanged();
   void CloseParagraphRun(const TParaFormat& format);
 
@@ -57,6 +61,7 @@ class TDocumentBuilder {
   bool pendingChanged_ = true;
   std::unordered_map<TTextAttr, std::uint32_t, AttrHash> attrIndex_;
   std::size_t paraStart_ = 0;
+  std::size_t lineStart_ = 0;
   bool endsWithParEnd_ = false;
 };
 

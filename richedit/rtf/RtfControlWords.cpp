@@ -28,7 +28,7 @@ constexpr auto kRows = std::to_array<TControlWord>({
     {"*", Flag, Ignorable},
     {"-", Symbol, Nothing},
     Sym("\\", '\\'),
-    Sym("_", '-'),
+    Sym("_", 0x2011),
     Sym("{", '{'),
     Sym("}", '}'),
     Sym("~", 0xA0),

@@ -1,10 +1,14 @@
 #include "richedit/rtf/RtfTextSink.h"
 
+#include <algorithm>
+
 namespace quelvar::rtf {
 
 namespace {
 
-const char kNoFontFace[] = "MS Sans Serif";  // the control's face without a font table
+// The face of text without a font from the table, as Word and LibreOffice
+// show it (plain text keeps the control's own face).
+const char kNoFontFace[] = "Times New Roman";
 
 }  // namespace
 
@@ -99,21 +103,37 @@ void TTextSink::CellEnd(const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
   cellTabPending_ = true;
+  cellAlignments_.push_back(state.Para.Alignment);
 }
 
-void TTextSink::EndParagraph(const TGroupState& state, bool endsRow) {
+void TTextSink::EndParagraph(const TGroupState& state, const TParaFormat& format) {
   PrepareBody(state);
-  if (endsRow) cellTabPending_ = false;
   BeforeContent();
-  builder_.EndParagraph(FormatOf(state.Para));
+  builder_.EndParagraph(format);
+  cellAlignments_.clear();
+}
+
+void TTextSink::LineBreak(const TGroupState& state) {
+  PrepareBody(state);
+  BeforeContent();
+  builder_.EndLine();
 }
 
 void TTextSink::ParagraphEnd(const TGroupState& state) {
-  EndParagraph(state, false);
+  EndParagraph(state, FormatOf(state.Para));
 }
 
+// The row's cells, one line with tabs between them, share one alignment.
 void TTextSink::RowEnd(const TGroupState& state) {
-  EndParagraph(state, true);
+  cellTabPending_ = false;
+  TParaFormat format = FormatOf(state.Para);
+  if (!cellAlignments_.empty()) {
+    const TAlignment first = cellAlignments_.front();
+    const bool shared =
+        std::ranges::all_of(cellAlignments_, [&](TAlignment a) { return a == first; });
+    format.Alignment = shared ? first : taLeftJustify;
+  }
+  EndParagraph(state, format);
 }
 
 void TTextSink::End(const TGroupState& state) {

@@ -3,7 +3,9 @@
 // line and paragraph ends. Out: the document the exact page reads. Number
 // text is held until the paragraph's first character (or its end) and dropped
 // for a bulleted paragraph, whose list the page writes itself. A cell end is
-// a tab only when another cell follows; a line break ends a paragraph.
+// a tab only when another cell follows, and a row read as one line takes
+// the alignment its cells share (left when they differ); a line break ends
+// a line, and the format at the paragraph's end applies to all its lines.
 #pragma once
 
 #include <string>
@@ -25,7 +27,7 @@ class TTextSink final : public TReaderEvents {
   void Text(std::string_view ascii, const TGroupState& state) override;
   void Char(char32_t c, const TGroupState& state) override;
   void NumberText(char32_t c, const TGroupState& state) override;
-  void LineBreak(const TGroupState& state) override { ParagraphEnd(state); }
+  void LineBreak(const TGroupState& state) override;
   void ParagraphEnd(const TGroupState& state) override;
   void CellEnd(const TGroupState& state) override;
   void RowEnd(const TGroupState& state) override;
@@ -44,7 +46,7 @@ class TTextSink final : public TReaderEvents {
   void PrepareBody(const TGroupState& state);
   void BeforeContent();
   void FlushNumberText(bool bulleted);
-  void EndParagraph(const TGroupState& state, bool endsRow);
+  void EndParagraph(const TGroupState& state, const TParaFormat& format);
 
   const TDocumentTables& tables_;
   TDocumentBuilder builder_;
@@ -75,6 +77,8 @@ class TTextSink final : public TReaderEvents {
   };
   std::vector<TNumberText> numberText_;  // runs of equal attributes
   bool cellTabPending_ = false;
+  // The alignments of the cells ended in the current paragraph.
+  std::vector<TAlignment> cellAlignments_;
 };
 
 }  // namespace quelvar::rtf

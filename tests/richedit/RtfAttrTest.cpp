@@ -93,8 +93,10 @@ TEST_P(RtfFace, Is) {
 const TFaceCase kFaces[] = {
     {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
     {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
-    {"NoFontTable", R"({\rtf1 x})", {"MS Sans Serif", 12}},
-    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"MS Sans Serif", 10}},
+    // Regression: read in the control's "MS Sans Serif", where Word and
+    // LibreOffice show such a document in Times New Roman.
+    {"NoFontTable", R"({\rtf1 x})", {"Times New Roman", 12}},
+    {"HalfPointsTruncate", R"({\rtf1\fs21 x})", {"Times New Roman", 10}},
     {"PlainResets", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\fs40\plain x})", {"A", 12}},
     {"MacStyleTableWithoutGroups",
      R"({\rtf1{\fonttbl\f0\fswiss Helvetica;\f1 Courier;}\f1 x})",
@@ -141,6 +143,42 @@ TEST(RtfAttr, ParagraphFormatAppliesToWholeParagraph) {
   EXPECT_EQ(FormatAt(doc, 4).Alignment, taRightJustify);
   EXPECT_EQ(FormatAt(doc, 7).Alignment, taJustify);
 }
+
+// Regression rows: a \line before \pard\qc split the paragraph, the text
+// before the break keeping the old alignment; a table row took the
+// alignment of its last cell.
+const TRow<std::vector<TAlignment>> kLineAlignments[] = {
+    {"LineTakesTheAlignmentAtTheParagraphEnd",
+     R"({\rtf1 a\line\pard\qc b\par\pard c})",
+     {taCenter, taCenter, taLeftJustify}},
+    {"EveryLineOfTheParagraph",
+     R"({\rtf1\qr a\line b\line\pard c\par})",
+     {taLeftJustify, taLeftJustify, taLeftJustify}},
+    {"FinalLineBreakKeepsItsParagraph", R"({\rtf1 a\par b\line\qc})", {taLeftJustify, taCenter}},
+    {"RowOfEqualCellsKeepsTheirAlignment",
+     R"({\rtf1\trowd\cellx1\cellx2\intbl\qc a\cell\qc b\cell\row\pard x})",
+     {taCenter, taLeftJustify}},
+    {"RowOfDifferentCellsIsLeft",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qc Name\cell\pard\intbl\qr 12\cell\row})",
+     {taLeftJustify}},
+    {"RowOfRightCellsIsRight",
+     R"({\rtf1\trowd\cellx1\cellx2\pard\intbl\qr 1\cell\pard\intbl\qr 2\cell\pard\intbl\row})",
+     {taRightJustify}},
+};
+
+class RtfLineAlignment : public testing::TestWithParam<TRow<std::vector<TAlignment>>> {};
+
+// The alignment of each line of the text.
+TEST_P(RtfLineAlignment, Is) {
+  const auto doc = ReadRtf(GetParam().Rtf);
+  std::vector<TAlignment> lines{FormatAt(doc, 0).Alignment};
+  for (std::size_t p = doc.Text.find('\n'); p != std::string::npos;
+       p = doc.Text.find('\n', p + 1)) {
+    lines.push_back(FormatAt(doc, p + 1).Alignment);
+  }
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+INSTANTIATE_TEST_SUITE_P(Lines, RtfLineAlignment, testing::ValuesIn(kLineAlignments), CaseName());
 
 TEST(RtfAttr, PardResetsAlignment) {
   const auto doc = ReadRtf(R"({\rtf1\qc a\par\pard b})");

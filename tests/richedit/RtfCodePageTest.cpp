@@ -86,6 +86,7 @@ const TWideCase kWide[] = {
     {"Big5Pair", R"({\rtf1{\fonttbl{\f0\fcharset136 A;}}\f0 \'a4\'a4})", U"\u4E2D"},
     {"PrivateUseOutsideSymbolFontKept", R"({\rtf1 \u-3913?})", U"\uF0B7"},
     {"SymbolFontAlpha", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a})", U"\u03B1"},
+    {"NonBreakingHyphen", R"({\rtf1 a\_b})", U"\u2011"},
     {"EmojiFromSurrogates", R"({\rtf1 \u55357?\u56832?})", U"\U0001F600"},
     {"SurrogatesAcrossUcChange", R"({\rtf1\uc0 \u55357\uc1 \u56832\'3f})", U"\U0001F600"},
     // Regression: UTF-8 text was not validated, so a surrogate and a value

@@ -32,9 +32,11 @@ const TTextCase kSpecialChars[] = {
     {"LinePageSectEndParagraphs", R"({\rtf1 a\line b\page c\sect d})", "a\r\nb\r\nc\r\nd"},
     {"DashesBulletQuotes", R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
      "\x97\x96\x95\x91\x92\x93\x94"},
+    // Regression: \_ was a plain hyphen; it is U+2011, which Windows-1250
+    // lacks, so the text holds '?' and the page a reference.
     {"NonBreakingSpaceAndHyphen", R"({\rtf1 a\~b\_c})",
      "a\xA0"
-     "b-c"},
+     "b?c"},
     {"OptionalHyphenAndJoinersVanish", R"({\rtf1 a\-b\zwj c\zwnj d})", "abcd"},
     {"WideSpacesAreSpaces", R"({\rtf1 a\emspace b\enspace c\qmspace d})", "a b c d"},
 };
