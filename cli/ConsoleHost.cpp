@@ -38,7 +38,14 @@ void WriteStandardOutput(const THtmlList& html) {
 }  // namespace
 
 TConsoleHost::TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar)
-    : options_(options), source_(std::move(source)), bar_(bar) {}
+    : options_(options), source_(std::move(source)), bar_(bar) {
+  if (Structured(options_)) structured_.emplace(options_, source_);
+}
+
+TPageMaker TConsoleHost::PageMaker() {
+  if (!structured_) return WritePage;
+  return [this](TRichEdit&, TConvertHost&) { return structured_->Write(); };
+}
 
 void TConsoleHost::CatchInterrupt() {
   std::signal(SIGINT, OnInterrupt);
@@ -57,7 +64,9 @@ bool TConsoleHost::Canceled() {
 }
 
 void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
-  if (sourceName == "-") {
+  if (structured_) {
+    structured_->Load(sourceName);
+  } else if (sourceName == "-") {
     edit.LoadFromBytes(ReadStandardInput());
   } else {
     TConvertHost::LoadSource(edit, sourceName);
@@ -67,6 +76,7 @@ void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
 void TConsoleHost::SavePage(const THtmlList& html, const std::string& sourceName) {
   bar_.Clear();
   if (PageToStdout(options_, sourceName)) {
+    if (structured_) structured_->SaveMedia();
     WriteStandardOutput(html);
     return;
   }
@@ -75,6 +85,7 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string& sourceName
   if (options_.NoClobber && std::filesystem::exists(page, error)) {
     throw Exception(page + " exists, not replaced");
   }
+  if (structured_) structured_->SaveMedia();
   SaveToFile(html, page);
 }
 

@@ -3,11 +3,13 @@
 // terminal, and Ctrl+C as cancel, so an interrupted run writes nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/Options.h"
 #include "cli/ProgressBar.h"
-#include "convert/ConvertHost.h"
+#include "cli/StructuredPage.h"
+#include "convert/Conversion.h"
 
 namespace quelvar::cli {
 
@@ -21,6 +23,8 @@ class TConsoleHost : public TConvertHost {
   bool Canceled() override;
   void LoadSource(TRichEdit& edit, const std::string& sourceName) override;
   void SavePage(const THtmlList& html, const std::string& sourceName) override;
+  // The exact page, or the structured page that the options ask for.
+  TPageMaker PageMaker();
 
   // Makes Ctrl+C a cancel request instead of ending the process.
   static void CatchInterrupt();
@@ -30,6 +34,7 @@ class TConsoleHost : public TConvertHost {
   const TOptions& options_;
   std::string source_;
   TProgressBar& bar_;
+  std::optional<TStructuredPage> structured_;
 };
 
 }  // namespace quelvar::cli

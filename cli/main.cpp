@@ -27,7 +27,7 @@ bool ConvertOne(const quelvar::cli::TOptions& options, const std::string& source
                 quelvar::cli::TProgressBar& bar, quelvar::TRichEdit& edit) {
   quelvar::cli::TConsoleHost host(options, source, bar);
   try {
-    quelvar::Convert(host, edit);
+    quelvar::Convert(host, edit, host.PageMaker());
   } catch (const std::exception& error) {
     bar.Clear();
     Complain(error.what());

@@ -6,9 +6,9 @@ namespace quelvar {
 
 namespace {
 
-std::uint64_t SizeOf(const THtmlList& html) {
+std::uint64_t SizeOf(const std::vector<std::string_view>& blocks) {
   std::uint64_t size = 0;
-  for (const std::string& block : html.Blocks()) size += block.size();
+  for (const std::string_view block : blocks) size += block.size();
   return size;
 }
 
@@ -20,6 +20,22 @@ std::uint64_t SizeOf(const THtmlList& html) {
   throw Exception(CannotCreateMessage(fileName), error.Reason());
 }
 
+TSaveResult SaveBlocks(const std::vector<std::string_view>& blocks, const std::string& fileName,
+                       const TSaveRules& rules) {
+  try {
+    platform::TPageSave save(fileName, SizeOf(blocks), rules.Check);
+    if (const auto replaced = save.ReplacedFile(); replaced && rules.Approve) {
+      rules.Approve(*replaced);
+    }
+    for (const std::string_view block : blocks) save.Write(block);
+    save.Flush();
+    save.Commit();
+    return {save.Kind(), save.WrittenFile()};
+  } catch (const platform::TFileError& error) {
+    Rethrow(error, fileName);
+  }
+}
+
 }  // namespace
 
 std::string CannotCreateMessage(const std::string& fileName) {
@@ -28,18 +44,12 @@ std::string CannotCreateMessage(const std::string& fileName) {
 
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
                        const TSaveRules& rules) {
-  try {
-    platform::TPageSave save(fileName, SizeOf(html), rules.Check);
-    if (const auto replaced = save.ReplacedFile(); replaced && rules.Approve) {
-      rules.Approve(*replaced);
-    }
-    for (const std::string& block : html.Blocks()) save.Write(block);
-    save.Flush();
-    save.Commit();
-    return {save.Kind(), save.WrittenFile()};
-  } catch (const platform::TFileError& error) {
-    Rethrow(error, fileName);
-  }
+  return SaveBlocks({html.Blocks().begin(), html.Blocks().end()}, fileName, rules);
+}
+
+TSaveResult SaveToFile(std::string_view bytes, const std::string& fileName,
+                       const TSaveRules& rules) {
+  return SaveBlocks({bytes}, fileName, rules);
 }
 
 }  // namespace quelvar

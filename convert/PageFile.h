@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "markup/HtmlList.h"
 #include "platform/Files.h"
@@ -27,6 +29,9 @@ struct TSaveResult {
 };
 
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
+                       const TSaveRules& rules = {});
+// The same save for bytes that are not lines: a picture beside its page.
+TSaveResult SaveToFile(std::string_view bytes, const std::string& fileName,
                        const TSaveRules& rules = {});
 
 std::string CannotCreateMessage(const std::string& fileName);
