@@ -19,8 +19,8 @@
 
 #include "Measure.h"
 #include "convert/Conversion.h"
-#include "convert/PageWriter.h"
 #include "convert/PageFile.h"
+#include "convert/PageWriter.h"
 #include "convert/QuietHost.h"
 #include "html5/Html5Writer.h"
 #include "platform/Files.h"

@@ -45,8 +45,8 @@ std::string TStructuredPage::PageStem() const {
 
 // The media folder as seen from the page's folder.
 std::string TStructuredPage::MediaAddress() const {
-  const fs::path page = PageToStdout(options_, source_) ? fs::path("page")
-                                                         : fs::path(PageNameFor(options_, source_));
+  const fs::path page =
+      PageToStdout(options_, source_) ? fs::path("page") : fs::path(PageNameFor(options_, source_));
   const fs::path from = fs::absolute(page).parent_path().lexically_normal();
   const fs::path media = fs::absolute(*options_.MediaDir).lexically_normal();
   fs::path relative = media.lexically_relative(from);
@@ -59,8 +59,10 @@ std::string TStructuredPage::MediaAddress() const {
 
 void TStructuredPage::SaveMedia() const {
   if (picturesNotShown_ > 0) {
-    std::fprintf(stderr, "quelvar-convert: %s: %zu %s not shown (EMF or another kind a browser cannot draw)\n",
-                 source_.c_str(), picturesNotShown_, picturesNotShown_ == 1 ? "picture" : "pictures");
+    std::fprintf(
+        stderr,
+        "quelvar-convert: %s: %zu %s not shown (EMF or another kind a browser cannot draw)\n",
+        source_.c_str(), picturesNotShown_, picturesNotShown_ == 1 ? "picture" : "pictures");
   }
   if (media_.empty()) return;
   const fs::path folder(*options_.MediaDir);
@@ -69,7 +71,8 @@ void TStructuredPage::SaveMedia() const {
   if (error) throw Exception(CannotCreateMessage(folder.string()), error.message());
   for (const auto& [name, bytes] : media_) {
     const std::string file = (folder / name).string();
-    if (options_.NoClobber && fs::exists(file, error)) throw Exception(file + " exists, not replaced");
+    if (options_.NoClobber && fs::exists(file, error))
+      throw Exception(file + " exists, not replaced");
     SaveToFile(std::string_view(bytes), file);
   }
 }

@@ -49,7 +49,7 @@ std::uint32_t THandMadeDocument::Link(std::string target, std::string anchor, st
 }
 
 std::uint32_t THandMadeDocument::Picture(TPictureKind kind, std::string data, int width,
-                                          int height) {
+                                         int height) {
   Doc.Pictures.push_back({kind, std::move(data), width, height});
   return static_cast<std::uint32_t>(Doc.Pictures.size() - 1);
 }

@@ -328,8 +328,53 @@ TEST(Html5Pictures, EmbeddedWithTheirSizeOrHandedOutAsFiles) {
             "<p><img src=\"../media/my%20letter%231.png\" width=\"120\" height=\"40\" alt=\"\">"
             "<img src=\"../media/my%20letter%232.jpg\" alt=\"\">" +
                 missing + "</p>\n");
-  EXPECT_EQ(files,
-            (std::map<std::string, std::string>{{"my letter#1.png", "PNG!"}, {"my letter#2.jpg", "J"}}));
+  EXPECT_EQ(files, (std::map<std::string, std::string>{{"my letter#1.png", "PNG!"},
+                                                       {"my letter#2.jpg", "J"}}));
+}
+
+// A placeable metafile of one rectangle, 2 by 1 inches.
+std::string RectangleMetafile() {
+  std::string wmf;
+  const auto word = [&](unsigned v) {
+    wmf += static_cast<char>(v & 0xFF);
+    wmf += static_cast<char>(v >> 8 & 0xFF);
+  };
+  const auto dword = [&](unsigned v) {
+    word(v & 0xFFFF);
+    word(v >> 16);
+  };
+  const unsigned placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 2880, 1440, 1440, 0, 0};
+  unsigned checksum = 0;
+  for (const unsigned w : placeable) {
+    word(w);
+    checksum ^= w;
+  }
+  word(checksum);
+  word(1), word(9), word(0x0300), dword(9 + 7 + 3), word(0), dword(7), word(0);
+  dword(7), word(0x041B), word(1000), word(2000), word(100), word(100);  // the rectangle
+  dword(3), word(0);                                                     // the end
+  return wmf;
+}
+
+TEST(Html5Pictures, MetafilesBecomeSvgWhenTheBuildHasLibwmf) {
+  THandMadeDocument b;
+  b.Mark(TInlineKind::Picture, b.Picture(TPictureKind::Wmf, RectangleMetafile(), 192, 96));
+  b.Doc.Body = {b.Para()};
+  const html5::THtml5Page page = WriteHtml5(b.Doc, {});
+  const std::string body = Between(Unix(page.Html.Bytes()), "<body>\n", "</body>");
+#ifdef QUELVAR_HAS_LIBWMF
+  EXPECT_TRUE(body.starts_with("<p><img src=\"data:image/svg+xml;base64,")) << body;
+  EXPECT_TRUE(body.ends_with("\" width=\"192\" height=\"96\" alt=\"\"></p>\n")) << body;
+  EXPECT_EQ(page.PicturesNotShown, 0u);
+  std::string svg;
+  THtml5Options files;
+  files.SaveMedia = [&](const std::string&, std::string_view bytes) { svg = bytes; };
+  WriteHtml5(b.Doc, files);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect"), std::string::npos) << svg;
+#else
+  EXPECT_EQ(page.PicturesNotShown, 1u);
+#endif
 }
 
 TEST(Html5Notes, ReferencesLinkToTheNotesSectionAndBack) {
