@@ -7,6 +7,9 @@ namespace quelvar {
 inline constexpr char kProductName[] = "Quelvar";
 inline constexpr char kProductVersion[] = "2.00";
 inline constexpr char kMakerLine[] = "© 2026 Dorvath";
+// The about box's contact addresses, on the reserved example domain.
+inline constexpr char kContactEmail[] = "info@quelvar.example";
+inline constexpr char kContactWeb[] = "https://www.quelvar.example";
 // QSettings organization and application: the per-user store of the program.
 inline constexpr char kSettingsOrganization[] = "Dorvath";
 inline constexpr char kSettingsApplication[] = "Quelvar";

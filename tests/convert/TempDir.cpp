@@ -1,17 +1,27 @@
 #include "TempDir.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quelvar::testing {
 
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+}  // namespace
+
+// A folder that did not exist before, as mkdtemp makes, on every system.
 TTempDir::TTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quelvar-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    path_ = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("no fresh temporary folder");
 }
 
 TTempDir::~TTempDir() {

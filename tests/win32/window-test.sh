@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The Windows window as a user meets it, under Wine on a virtual X screen:
+# Enter converts (the page equals the Linux one), Esc cancels with nothing
+# written, the about box opens and closes, Alt+K quits with exit code 0, the
+# position lands in the registry as two REG_DWORD values and is restored at
+# the next start. Skips (exit 0) without Xvfb or xdotool.
+#   tests/win32/window-test.sh QUELVAR_EXE LINUX_CONVERT
+# Runs in the Wine prefix of WINEPREFIX, which must exist.
+set -euo pipefail
+exe=$(realpath "$1")
+linux_convert=$(realpath "$2")
+for tool in Xvfb xdotool wine; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window test skipped: no $tool"
+    exit 0
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+source "$(dirname "$0")/check.sh"
+
+key='HKCU\Software\Dorvath\Quelvar\2.00'
+reg_value() {  # the REG_DWORD of a value as a signed number, or nothing
+  local name type data
+  read -r name type data < <(wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | grep -F "$1") || return 0
+  [ "$type" = REG_DWORD ] || return 0
+  local value=$((data))
+  [ "$value" -ge $((1 << 31)) ] && value=$((value - (1 << 32)))
+  echo "$value"
+}
+
+start_window() {  # start_window DOCUMENT: runs quelvar.exe and waits for its window
+  (cd "$work" && exec wine "$exe" "$1") &
+  app_pid=$!
+  window=$(xdotool search --sync --limit 1 --name '^Quelvar$')
+  xdotool windowfocus --sync "$window"
+}
+
+wait_gone() {  # wait_gone SECONDS: true once quelvar.exe has ended with exit code 0
+  local code=0
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && return 1
+  wait "$app_pid" || code=$?
+  [ "$code" -eq 0 ]
+}
+
+wait_file() {  # wait_file PATH SECONDS
+  for _ in $(seq $(($2 * 10))); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A letter and a document long enough that a run takes many pumps.
+cp "$(dirname "$0")/../../samples/ukazka.rtf" "$work/dopis.rtf"
+"$linux_convert" -q -o "$work/expected.htm" "$work/dopis.rtf"
+{
+  printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n'
+  for _ in $(seq 20000); do printf '\\b Dlouh\\'"'"'fd \\b0 text {\\i odstavce} k p\\'"'"'f8evodu.\\par\n'; done
+  printf '}\n'
+} >"$work/dlouhy.rtf"
+
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+
+# First start: no stored position; Enter converts; the about box; Alt+K.
+start_window dopis.rtf
+check "the key exists once the window is up" wine reg query "$key"
+xdotool key --window "$window" Return
+check "Enter writes the page" wait_file "$work/dopis.htm" 20
+check "the page equals the Linux build's" cmp -s "$work/dopis.htm" "$work/expected.htm"
+xdotool key --window "$window" alt+o
+info=$(xdotool search --sync --limit 1 --name '^Info$')
+check "Alt+O opens the about box" test -n "$info"
+xdotool windowfocus --sync "$info"
+xdotool key --window "$info" Escape
+gone_info() {
+  for _ in $(seq 50); do
+    xdotool search --name '^Info$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+check "Esc closes the about box" gone_info
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" alt+k
+check "Alt+K quits with exit code 0" wait_gone 20
+check "the position is stored as REG_DWORD" test -n "$(reg_value MainForm.Left)" -a -n "$(reg_value MainForm.Top)"
+
+# Second start at a stored place, partly off the screen; Esc right after
+# Enter cancels the long run; the place comes back unchanged at the end.
+wine reg add "$key" /v MainForm.Left /t REG_DWORD /d 4294967276 /f >/dev/null
+wine reg add "$key" /v MainForm.Top /t REG_DWORD /d 77 /f >/dev/null
+start_window dlouhy.rtf
+xdotool key --window "$window" Return Escape
+sleep 2
+check "Esc cancels the run, nothing is written" test ! -e "$work/dlouhy.htm"
+xdotool key --window "$window" Return
+check "idle again, the next Enter converts the long document" wait_file "$work/dlouhy.htm" 60
+xdotool key --window "$window" alt+k
+check "Alt+K quits after a cancelled run" wait_gone 20
+check "the stored place is restored and kept" test "$(reg_value MainForm.Left),$(reg_value MainForm.Top)" = "-20,77"
+
+summary window
