@@ -77,12 +77,12 @@ TEST(Html5Page, FragmentIsTheBodysContentWithStyleAttributes) {
   THandMadeDocument b;
   TParaStyle centred;
   centred.Alignment = taCenter;
-  b.Doc.Body = {b.Text("a", {.Bold = true, .Face = "Arial"}).Para(centred)};
+  b.Doc.Body = {b.Text("a", {.Bold = true, .Face = "Arial"}).Text("bc").Para(centred)};
   THtml5Options options;
   options.Fragment = true;
   EXPECT_EQ(PageOf(b.Doc, options),
             "<p style=\"text-align:center\"><span style=\"font-family:&quot;Arial&quot;\">"
-            "<strong>a</strong></span></p>\n");
+            "<strong>a</strong></span>bc</p>\n");
 }
 
 TEST(Html5Paragraphs, StylesBecomeClassesDefinedOnce) {
@@ -135,6 +135,20 @@ TEST(Html5Characters, ElementsNestAndClassesAreOnePerLook) {
             ".q1{color:#ff0000}\n.q2{font-family:\"Times New Roman\";font-size:12.5pt}\n"
             ".q3{background-color:#ffff00}\n"
             ".q4{text-transform:uppercase;font-variant:small-caps}\n");
+}
+
+TEST(Html5Characters, TheFaceAndSizeOfMostTextAreThePages) {
+  THandMadeDocument b;
+  const TCharFormat normal{.Face = "Times New Roman", .HalfPoints = 24};
+  const TCharFormat arial{.Face = "Arial", .HalfPoints = 24};
+  const TCharFormat small{.Face = "Times New Roman", .HalfPoints = 20};
+  b.Doc.Body = {b.Text("most of the text", normal).Text("A", arial).Text("s", small).Para()};
+  const std::string page = PageOf(b.Doc);
+  EXPECT_EQ(Between(page, "<body>\n", "</body>"),
+            "<p>most of the text<span class=\"q1\">A</span><span class=\"q2\">s</span></p>\n");
+  EXPECT_EQ(Between(page, "td{vertical-align:top}\n", "</style>"),
+            "body{font-family:\"Times New Roman\";font-size:12pt}\n"
+            ".q1{font-family:\"Arial\"}\n.q2{font-size:10pt}\n");
 }
 
 TEST(Html5Characters, TextIsUtf8EscapedWithInvalidCharactersReplaced) {
@@ -279,6 +293,7 @@ TEST(Html5Tables, MergedCellsNestedTablesAndCellLooks) {
   wide.Borders = true;
   TCell covered = Cell({});
   covered.Covered = true;
+  covered.Width = 1440;
   TCell tall = Cell({b.Text("tall").Para()});
   tall.RowSpan = 2;
   tall.Alignment = taCenter;
@@ -292,7 +307,7 @@ TEST(Html5Tables, MergedCellsNestedTablesAndCellLooks) {
             "<td rowspan=\"2\" class=\"q2\">\n<p>tall</p>\n</td>\n</tr>\n"
             "<tr>\n<td></td>\n<td>\n<table>\n<tr>\n<td>\n<p>in</p>\n</td>\n</tr>\n</table>\n"
             "<p>after</p>\n</td>\n</tr>\n</table>\n");
-  EXPECT_EQ(StylesOf(b.Doc), ".q1{width:144pt;border:1px solid}\n.q2{text-align:center}\n");
+  EXPECT_EQ(StylesOf(b.Doc), ".q1{width:216pt;border:1px solid}\n.q2{text-align:center}\n");
 }
 
 TEST(Html5Pictures, EmbeddedWithTheirSizeOrHandedOutAsFiles) {

@@ -53,7 +53,9 @@ class RtfCounts:
     def __init__(self, data):
         self.rows = self.links = self.pictures = self.notes = 0
         self.open_row = False
-        self.scan(data)
+        # A file that does not begin so is plain text to the program.
+        if data.startswith(b"{\\rtf"):
+            self.scan(data)
         # A row left open at the end of the document is still a row.
         self.rows += self.open_row
 
