@@ -76,4 +76,15 @@ int UnicodeToCp1250(char32_t codePoint) {
   return byte ? byte : -1;
 }
 
+extern const TCasePair kUpperCase[];
+extern const int kUpperCaseCount;
+
+char32_t ToUpper(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  const TCasePair* end = kUpperCase + kUpperCaseCount;
+  const TCasePair* pair = std::lower_bound(
+      kUpperCase, end, c, [](const TCasePair& p, char32_t letter) { return p.Letter < letter; });
+  return pair != end && pair->Letter == c ? pair->Capital : c;
+}
+
 }  // namespace quelvar::codepages

@@ -1,5 +1,6 @@
 // Code page tables. In: a code page number and bytes. Out: Unicode code
-// points, and the Windows-1250 byte for a code point where it has one.
+// points, the Windows-1250 byte for a code point where it has one, and the
+// capital of a letter.
 // The tables are generated (tools/gen_codepages.py); undefined bytes map to
 // U+FFFD. Fonts whose bytes are pictures (Symbol, Wingdings, ...) have
 // tables of their own, found by the face name.
@@ -58,5 +59,14 @@ char32_t DoubleByteToUnicode(const TDoubleByteTable& table, unsigned char lead,
 
 // The Windows-1250 byte for a code point, or -1 when it has none.
 int UnicodeToCp1250(char32_t codePoint);
+
+struct TCasePair {
+  char32_t Letter;
+  char32_t Capital;
+};
+
+// The capital of a letter that has a single one; any other character as it
+// is (so "ß" stays, as Windows' own upper-casing keeps it).
+char32_t ToUpper(char32_t c);
 
 }  // namespace quelvar::codepages

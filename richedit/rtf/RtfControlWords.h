@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quelvar::rtf {
@@ -41,6 +42,7 @@ enum class TWordId : std::uint8_t {
   // Toggles
   Style,
   Hidden,
+  Effect,  // \caps, \scaps: Default is the TCharState::Effects bit
   // Values
   Font,
   DefaultFont,
@@ -75,5 +77,7 @@ struct TControlWord {
 };
 
 const TControlWord* FindControlWord(std::string_view name);
+// Every row, for checks over the whole table.
+std::span<const TControlWord> ControlWordTable();
 
 }  // namespace quelvar::rtf

@@ -76,8 +76,9 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
     ch.Hidden = on;
     return;
   }
-  const auto style = static_cast<TFontStyles>(bit);
-  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
+  const auto mask = static_cast<std::uint8_t>(bit);
+  std::uint8_t& bits = id == TWordId::Effect ? ch.Effects : ch.Style;
+  bits = on ? bits | mask : bits & static_cast<std::uint8_t>(~mask);
   CharChanged();
 }
 

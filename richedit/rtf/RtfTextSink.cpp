@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "richedit/codepages/CodePages.h"
+
 namespace quelvar::rtf {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 // The face of text without a font from the table, as Word and LibreOffice
 // show it (plain text keeps the control's own face).
 const char kNoFontFace[] = "Times New Roman";
+
+// \caps and \scaps show their text in capitals, as the control does.
+bool InCapitals(const TCharState& ch) {
+  return (ch.Effects & (kCaps | kSmallCaps)) != 0;
+}
 
 }  // namespace
 
@@ -71,13 +78,17 @@ void TTextSink::BeforeContent() {
 void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
-  builder_.AppendBytes(ascii);
+  if (!InCapitals(state.Char)) {
+    builder_.AppendBytes(ascii);
+    return;
+  }
+  for (const char c : ascii) builder_.AppendByte(static_cast<char>(codepages::ToUpper(c)));
 }
 
 void TTextSink::Char(char32_t c, const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
-  builder_.AppendCodePoint(c);
+  builder_.AppendCodePoint(InCapitals(state.Char) ? codepages::ToUpper(c) : c);
 }
 
 void TTextSink::NumberText(char32_t c, const TGroupState& state) {

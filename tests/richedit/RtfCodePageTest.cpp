@@ -49,6 +49,8 @@ const TTextCase kUnicode[] = {
     {"UcIsScopedToGroup", R"({\rtf1{\uc2 a}\u269 bc})",
      "a\xE8"
      "c"},
+    {"FallbackStopsAtGroupStart", R"({\rtf1\uc2\u269{x}y})", "\xE8xy"},
+    {"GroupInheritsUc", R"({\rtf1\uc2{\u269 abx}})", "\xE8x"},
     {"FallbackStopsAtGroupEnd", R"({\rtf1{\uc3\u269 a}b})",
      "\xE8"
      "b"},
