@@ -1,6 +1,5 @@
 #include "cli/StructuredPage.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "convert/Exception.h"
@@ -8,15 +7,14 @@
 #include "convert/PageFile.h"
 #include "html5/Html5Writer.h"
 #include "html5/UrlPath.h"
-#include "platform/Files.h"
 #include "richedit/structured/StructuredReader.h"
 
 namespace quelvar::cli {
 
 namespace fs = std::filesystem;
 
-void TStructuredPage::Load(const std::string& sourceName) {
-  doc_ = structured::ReadStructured(platform::ReadInputFile(sourceName));
+void TStructuredPage::Load(std::string_view bytes) {
+  doc_ = structured::ReadStructured(bytes);
 }
 
 THtmlList TStructuredPage::Write() {
@@ -57,13 +55,8 @@ std::string TStructuredPage::MediaAddress() const {
   return address;
 }
 
-void TStructuredPage::SaveMedia() const {
-  if (picturesNotShown_ > 0) {
-    std::fprintf(
-        stderr,
-        "quelvar-convert: %s: %zu %s not shown (EMF or another kind a browser cannot draw)\n",
-        source_.c_str(), picturesNotShown_, picturesNotShown_ == 1 ? "picture" : "pictures");
-  }
+void TStructuredPage::SaveMedia(const TSaveRules& rules,
+                                std::vector<platform::TFileId>& created) const {
   if (media_.empty()) return;
   const fs::path folder(*options_.MediaDir);
   std::error_code error;
@@ -73,7 +66,8 @@ void TStructuredPage::SaveMedia() const {
     const std::string file = (folder / name).string();
     if (options_.NoClobber && fs::exists(file, error))
       throw Exception(file + " exists, not replaced");
-    SaveToFile(std::string_view(bytes), file);
+    const TSaveResult saved = SaveToFile(std::string_view(bytes), file, rules);
+    if (saved.Kind != platform::TSaveKind::Stream) created.push_back(saved.Written);
   }
 }
 

@@ -1,8 +1,8 @@
 // The structured page on the command line: the source read whole as a
 // structured document and written by the HTML5 writer, its pictures embedded
 // or, with --extract-media, kept as files named after the page that are saved
-// just before it, so an interrupted run writes neither. Pictures that could
-// not be shown are told in one line on standard error.
+// just before it, so an interrupted run writes neither; it counts the pictures
+// that could not be shown, for the run's one line about them.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "convert/PageFile.h"
 #include "markup/HtmlList.h"
 #include "richedit/structured/StructuredDocument.h"
 
@@ -20,11 +21,13 @@ class TStructuredPage {
   TStructuredPage(const TOptions& options, std::string source)
       : options_(options), source_(std::move(source)) {}
 
-  // Throws platform::TFileError when the source cannot be read.
-  void Load(const std::string& sourceName);
+  void Load(std::string_view bytes);
   THtmlList Write();
-  // Throws Exception when the folder or a picture cannot be written.
-  void SaveMedia() const;
+  // Saves the pictures under the page's rules, adding each to created; throws
+  // Exception when the folder or a picture cannot be written, or a picture's
+  // name is taken under --no-clobber.
+  void SaveMedia(const TSaveRules& rules, std::vector<platform::TFileId>& created) const;
+  std::size_t PicturesNotShown() const { return picturesNotShown_; }
 
  private:
   std::string PageStem() const;

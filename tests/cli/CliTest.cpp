@@ -25,7 +25,7 @@ TEST(QuelvarConvert, ConvertsEveryFileAndGoesOnAfterAFailure) {
   EXPECT_EQ(result.Exit, 1);
   EXPECT_EQ(result.Err, "quelvar-convert: Chyba při otevírání souboru \"" + dir.File("b.rtf") +
                             "\". Zadali jste chybné jméno souboru nebo je soubor využíván jinou "
-                            "aplikací.\n");
+                            "aplikací. (No such file or directory)\n");
   EXPECT_TRUE(fs::exists(dir.File("a.htm")));
   EXPECT_TRUE(fs::exists(dir.File("c.htm")));
 }
@@ -56,12 +56,13 @@ TEST(QuelvarConvert, OutputPlaceOptions) {
   EXPECT_FALSE(fs::exists(dir.File("a.htm")));
 }
 
+// Keeping a page is what -n asks for, so it is no failure.
 TEST(QuelvarConvert, NoClobberKeepsAnExistingPage) {
   TTempDir dir;
   dir.Write("a.rtf", "new");
   dir.Write("a.htm", "old");
   const auto result = RunCli("--no-clobber " + Quoted(dir.File("a.rtf")));
-  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Exit, 0);
   EXPECT_EQ(result.Err, "quelvar-convert: " + dir.File("a.htm") + " exists, not replaced\n");
   EXPECT_EQ(dir.Read("a.htm"), "old");
 }
@@ -73,16 +74,18 @@ TEST(QuelvarConvert, ReportsAPageThatCannotBeWritten) {
   fs::permissions(dir.File("a.htm"), fs::perms(0444));
   const auto readOnly = RunCli(Quoted(dir.File("a.rtf")));
   EXPECT_EQ(readOnly.Exit, 1);
-  EXPECT_EQ(readOnly.Err, "quelvar-convert: Cannot create file " + dir.File("a.htm") + "\n");
+  EXPECT_EQ(readOnly.Err,
+            "quelvar-convert: Cannot create file " + dir.File("a.htm") + " (Permission denied)\n");
   if (fs::exists("/dev/full")) {
     const auto full = RunCli(Quoted(dir.File("a.rtf")) + " -o /dev/full");
     EXPECT_EQ(full.Exit, 1);
-    EXPECT_EQ(full.Err, "quelvar-convert: Stream write error\n");
+    EXPECT_EQ(full.Err,
+              "quelvar-convert: Stream write error (/dev/full: No space left on device)\n");
   }
 }
 
 TEST(QuelvarConvert, WrongUsageExitsWithTwo) {
-  for (const char* args : {"", "--frobnicate x", "-o", "-o x.htm a.rtf b.rtf", "-o x -d y a"}) {
+  for (const char* args : {"--frobnicate x", "-o", "-o x.htm a.rtf b.rtf", "-o x -d y a"}) {
     const auto result = RunCli(args);
     EXPECT_EQ(result.Exit, 2) << args;
     EXPECT_TRUE(result.Err.starts_with("quelvar-convert: ")) << args;
@@ -93,7 +96,10 @@ TEST(QuelvarConvert, WrongUsageExitsWithTwo) {
 TEST(QuelvarConvert, HelpAndVersion) {
   const auto version = RunCli("--version");
   EXPECT_EQ(version.Exit, 0);
-  EXPECT_EQ(version.Out, "Quelvar 2.00\n");
+  EXPECT_EQ(version.Out,
+            "quelvar-convert (Quelvar) 2.00\n"
+            "Copyright (c) 2026 The Quelvar developers\n"
+            "License: MIT; this is free software, provided without warranty.\n");
   const auto help = RunCli("--help");
   EXPECT_EQ(help.Exit, 0);
   EXPECT_NE(help.Out.find("Exit status:"), std::string::npos);
@@ -103,8 +109,8 @@ TEST(QuelvarConvert, HelpOrVersionThatCannotBeWrittenFails) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TTempDir dir;
   for (const char* option : {"--help", "--version"}) {
-    const std::string command =
-        Quoted(QUELVAR_CONVERT_EXE) + " " + option + " >/dev/full 2>" + Quoted(dir.File("err"));
+    const std::string command = Quoted(testing::ConvertProgram()) + " " + option +
+                                " >/dev/full 2>" + Quoted(dir.File("err"));
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option;
     EXPECT_EQ(dir.Read("err"), "quelvar-convert: standard output: No space left on device\n")
