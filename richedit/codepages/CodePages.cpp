@@ -76,6 +76,18 @@ int UnicodeToCp1250(char32_t codePoint) {
   return byte ? byte : -1;
 }
 
+const std::array<bool, 256>& Cp1250RoundTrips() {
+  static const std::array<bool, 256> roundTrips = [] {
+    std::array<bool, 256> trips{};
+    const char32_t* table = SingleByteToUnicode(1250);
+    for (int byte = 1; byte < 256; ++byte) {
+      trips[byte] = table[byte] != kUndefined && UnicodeToCp1250(table[byte]) == byte;
+    }
+    return trips;
+  }();
+  return roundTrips;
+}
+
 extern const TCasePair kUpperCase[];
 extern const int kUpperCaseCount;
 

@@ -6,6 +6,7 @@
 // tables of their own, found by the face name.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +50,10 @@ struct TDoubleByteTable {
 
   bool IsLead(unsigned char byte) const { return Row[byte] != kNoRow; }
 };
+
+// For each Windows-1250 byte, whether it decodes to a character that encodes
+// back to the same byte: every byte but NUL and the undefined ones.
+const std::array<bool, 256>& Cp1250RoundTrips();
 
 // The table of a double-byte code page, or nullptr.
 const TDoubleByteTable* DoubleByteTable(int codePage);

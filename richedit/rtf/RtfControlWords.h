@@ -29,6 +29,8 @@ enum class TWordId : std::uint8_t {
   ListLevel,
   ListOverrideTable,
   ListOverride,
+  LevelText,      // \leveltext
+  LevelNumbers,   // \levelnumbers
   ParaNumbering,  // \pn
   NumberText,     // \pntext, \listtext
   // Flags
@@ -60,6 +62,8 @@ enum class TWordId : std::uint8_t {
   ListLevelNumber,  // \ilvl
   ListId,
   LevelFormat,  // \levelnfc, \levelnfcn
+  LevelStart,   // \levelstartat
+  LevelFollow,  // \levelfollow
   // Symbols
   Char,
   Nothing,

@@ -55,13 +55,26 @@ std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   attrSent_ = false;
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
                      ch.Style, tables_.Fonts.NameVersion()};
+  std::optional<TRecentAttr>& recent = recentAttrs_[TAttrKeyHash{}(key) % kRecentAttrs];
+  if (recent && recent->Key == key) return attrIndex_ = recent->Index;
   const auto [it, added] = attrIndices_.try_emplace(key, 0);
   if (added) it->second = builder_.Intern(AttrOf(ch));
-  attrIndex_ = it->second;
-  return attrIndex_;
+  recent = TRecentAttr{key, it->second};
+  return attrIndex_ = it->second;
+}
+
+void TTextSink::StartParagraph(const TGroupState& state) {
+  paragraphStarted_ = true;
+  const TParaState& para = state.Para;
+  if (!tables_.Lists.Has(para.List) || tables_.Lists.IsBullet(para.List, para.Level)) return;
+  const std::u32string number = listNumbers_.Next(tables_.Lists, para.List, para.Level);
+  if (numberText_.empty() && !number.empty()) {
+    numberText_.push_back({builder_.AttrAt(AttrIndex(state.Char)), number});
+  }
 }
 
 void TTextSink::PrepareBody(const TGroupState& state) {
+  if (!paragraphStarted_) StartParagraph(state);
   if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
   const std::uint32_t index = AttrIndex(state.Char);
   if (attrSent_) return;
@@ -83,6 +96,15 @@ void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
     return;
   }
   for (const char c : ascii) builder_.AppendByte(static_cast<char>(codepages::ToUpper(c)));
+}
+
+// Capitals take the characters' meaning; other text goes in as it is.
+void TTextSink::Cp1250Text(std::string_view bytes, const TGroupState& state) {
+  if (InCapitals(state.Char)) {
+    TReaderEvents::Cp1250Text(bytes, state);
+  } else {
+    Text(bytes, state);
+  }
 }
 
 void TTextSink::Char(char32_t c, const TGroupState& state) {
@@ -122,6 +144,7 @@ void TTextSink::EndParagraph(const TGroupState& state, const TParaFormat& format
   BeforeContent();
   builder_.EndParagraph(format);
   cellAlignments_.clear();
+  paragraphStarted_ = false;
 }
 
 void TTextSink::LineBreak(const TGroupState& state) {
