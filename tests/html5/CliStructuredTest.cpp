@@ -7,13 +7,10 @@
 #include "CliRunner.h"
 #include "TempDir.h"
 
-namespace quelvar {
+namespace quelvar::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Quoted;
-using testing::RunCli;
-using testing::TTempDir;
 
 // Two pictures: a PNG of four bytes and a JPEG of two.
 const std::string kPictures =
@@ -72,4 +69,4 @@ TEST(QuelvarConvertHtml5, TheExactPageStaysTheDefault) {
 }
 
 }  // namespace
-}  // namespace quelvar
+}  // namespace quelvar::testing
