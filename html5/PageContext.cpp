@@ -33,7 +33,7 @@ TPageContext::TPageContext(const TStructuredDocument& doc, const THtml5Options& 
   ParaStyles.reserve(doc.Paragraphs.size());
   bool anyList = false;
   for (const TParagraph& para : doc.Paragraphs) {
-    const bool listItem = para.List != kNoList;
+    const bool listItem = para.List < doc.Lists.size();
     anyList = anyList || listItem;
     ParaStyles.push_back(Styles.Add(ParaDeclarations(para.Style, listItem)));
   }
