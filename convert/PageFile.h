@@ -9,10 +9,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "convert/Exception.h"
 #include "markup/HtmlList.h"
 #include "platform/Files.h"
 
@@ -33,6 +34,15 @@ TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
 // The same save for bytes that are not lines: a picture beside its page.
 TSaveResult SaveToFile(std::string_view bytes, const std::string& fileName,
                        const TSaveRules& rules = {});
+
+// SaveToFile in two halves: the page written to its new file, then flushed
+// and put in place; between them a batch may keep it waiting (TPageBatch).
+std::unique_ptr<platform::TPageSave> WritePageFile(const THtmlList& html,
+                                                   const std::string& fileName,
+                                                   const TSaveRules& rules = {});
+TSaveResult CommitPageFile(platform::TPageSave& save, const std::string& fileName);
+// What SaveToFile throws for a failure of the platform's save.
+Exception SaveFailure(const platform::TFileError& error, const std::string& fileName);
 
 std::string CannotCreateMessage(const std::string& fileName);
 inline constexpr const char* kStreamWriteError = "Stream write error";

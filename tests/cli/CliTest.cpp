@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "CliRunner.h"
 #include "TempDir.h"
@@ -28,6 +29,60 @@ TEST(QuelvarConvert, ConvertsEveryFileAndGoesOnAfterAFailure) {
                             "aplikací. (No such file or directory)\n");
   EXPECT_TRUE(fs::exists(dir.File("a.htm")));
   EXPECT_TRUE(fs::exists(dir.File("c.htm")));
+}
+
+// One run reuses its control for every file: each page must be the very page
+// a run of that file alone writes, whatever the files before it held.
+TEST(QuelvarConvert, EachPageOfARunIsThePageOfThatFileAlone) {
+  TTempDir dir;
+  const std::pair<const char*, std::string> sources[] = {
+      {"lists.rtf",
+       R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;})"
+       R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}{\levelnumbers\'01;}})"
+       R"(\listid1}}{\*\listoverridetable{\listoverride\listid1\ls1}})"
+       R"(\f0\fs28\cf1\b\qc\ls1 one\par two\par})"},
+      {"plain.txt", "a plain & short text\n"},
+      {"bare.rtf", R"({\rtf1 \ls1 no tables of its own\par})"},
+      {"bullets.rtf",
+       R"({\rtf1{\fonttbl{\f0 Arial;}}{\*\listtable{\list{\listlevel\levelnfc23}\listid1}})"
+       R"({\*\listoverridetable{\listoverride\listid1\ls1}}\f0\ls1 item\par})"},
+      {"empty.rtf", R"({\rtf1})"},
+  };
+  std::string all;
+  for (const auto& [name, bytes] : sources) {
+    dir.Write(name, bytes);
+    all += ' ';
+    all += Quoted(dir.File(name));
+  }
+  fs::create_directory(dir.File("together"));
+  ASSERT_EQ(RunCli(std::string("-d ").append(Quoted(dir.File("together"))).append(all)).Exit, 0);
+  for (const auto& [name, bytes] : sources) {
+    SCOPED_TRACE(name);
+    const auto alone = RunCli("-", dir.File(name));
+    ASSERT_EQ(alone.Exit, 0) << alone.Err;
+    const std::string page = fs::path(name).replace_extension(".htm").string();
+    EXPECT_EQ(dir.Read("together/" + page), alone.Out);
+  }
+  // The tables of the first file do not reach the third.
+  EXPECT_NE(dir.Read("together/bare.htm").find("face=\"Times New Roman\" size=\"3\">no tables"),
+            std::string::npos);
+}
+
+TEST(QuelvarConvert, AFailedWriteOfThePageToStandardOutputFails) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TTempDir dir;
+  dir.Write("in.rtf", R"({\rtf1 text})");
+  for (const std::string& args : {std::string("-"), Quoted(dir.File("in.rtf")) + " -o -"}) {
+    const std::string command = Quoted(testing::ConvertProgram()) + " " + args + " <" +
+                                Quoted(dir.File("in.rtf")) + " >/dev/full 2>" +
+                                Quoted(dir.File("err"));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
+    EXPECT_EQ(dir.Read("err"),
+              "quelvar-convert: Stream write error (standard output: No space left on device)\n")
+        << args;
+  }
+  EXPECT_FALSE(fs::exists(dir.File("in.htm")));
 }
 
 TEST(QuelvarConvert, StandardInputGoesToStandardOutput) {
