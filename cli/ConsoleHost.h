@@ -39,9 +39,7 @@ class TConsoleHost : public TConvertHost {
   void SavePage(const THtmlList& html, const std::string& sourceName) override;
   // The exact page, or the structured page that the options ask for.
   TPageMaker PageMaker();
-  std::size_t PicturesNotShown() const {
-    return structured_ ? structured_->PicturesNotShown() : 0;
-  }
+  std::size_t PicturesNotShown() const { return structured_ ? structured_->PicturesNotShown() : 0; }
 
   // The page's name ("-" for standard output), and what became of it.
   const std::string& PageName() const { return page_; }

@@ -21,9 +21,9 @@ TEST(QuelvarConvertHtml5, ExtractsPicturesBesideThePageAndLinksThem) {
   TTempDir dir;
   dir.Write("my letter.rtf", kPictures);
   fs::create_directory(dir.File("web"));
-  const auto result = RunCli("-q -t html5 --extract-media=" + Quoted(dir.File("media files")) +
-                             " -d " + Quoted(dir.File("web")) + " " +
-                             Quoted(dir.File("my letter.rtf")));
+  const auto result =
+      RunCli("-q -t html5 --extract-media=" + Quoted(dir.File("media files")) + " -d " +
+             Quoted(dir.File("web")) + " " + Quoted(dir.File("my letter.rtf")));
   ASSERT_EQ(result.Exit, 0) << result.Err;
   EXPECT_EQ(dir.Read("media files/my letter-1.png"), "\x89PNG");
   EXPECT_EQ(dir.Read("media files/my letter-2.jpg"), "\xFF\xD8");

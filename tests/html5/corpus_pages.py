@@ -60,9 +60,12 @@ class RtfCounts:
         self.rows += self.open_row
 
     def scan(self, data):
-        stack = [{"dest": "", "out": False, "alt": False, "inst": False}]
+        # alt: a picture that is not shown as one, the \nonshppict stand-in
+        # or a shape's fill (the page has no shapes, only their pictures).
+        stack = [{"dest": "", "out": False, "alt": False, "inst": False, "property": ""}]
         fresh = False
         instruction = None
+        name = b""
         at = 0
         while at < len(data):
             match = TOKEN.match(data, at)
@@ -81,6 +84,8 @@ class RtfCounts:
                     closed = stack.pop()
                     if closed["dest"] == "fldinst" and not closed["inst"]:
                         self.link(instruction)
+                    if closed["dest"] == "sn":
+                        stack[-1]["property"] = name.strip().decode("latin-1")
                 continue
             if token == b"\\*" or not token.strip(b"\r\n"):
                 continue
@@ -88,6 +93,8 @@ class RtfCounts:
             if word is None:
                 if (top["inst"] or top["dest"] == "fldinst") and not token.startswith(b"\\"):
                     instruction += token
+                if top["dest"] == "sn":
+                    name += token
                 fresh = False
                 continue
             word = word.decode()
@@ -97,8 +104,12 @@ class RtfCounts:
                 top["dest"] = word
                 top["out"] = top["out"] or word in HEADERS_FOOTERS
                 top["alt"] = top["alt"] or word == "nonshppict"
+                if word == "sv" and stack[-2]["property"] == "fillBlip":
+                    top["alt"] = True
                 if word == "fldinst":
                     instruction = b""
+                if word == "sn":
+                    name = b""
                 fresh = False
             self.word(word, top)
 
