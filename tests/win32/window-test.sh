@@ -18,7 +18,10 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=""
+app_pid=""
 cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  wineserver -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -27,6 +30,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/nu
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Wine's desktop belongs to the first program of a session with this prefix;
+# one begun without a display (the console tests) has none, so begin anew.
+wineserver -k 2>/dev/null || true
+wineserver -w
 
 source "$(dirname "$0")/check.sh"
 
@@ -43,7 +50,7 @@ reg_value() {  # the REG_DWORD of a value as a signed number, or nothing
 start_window() {  # start_window DOCUMENT: runs quelvar.exe and waits for its window
   (cd "$work" && exec wine "$exe" "$1") &
   app_pid=$!
-  window=$(xdotool search --sync --limit 1 --name '^Quelvar$')
+  window=$(timeout 30 xdotool search --sync --limit 1 --name '^Quelvar$')
   xdotool windowfocus --sync "$window"
 }
 
@@ -84,10 +91,12 @@ xdotool key --window "$window" Return
 check "Enter writes the page" wait_file "$work/dopis.htm" 20
 check "the page equals the Linux build's" cmp -s "$work/dopis.htm" "$work/expected.htm"
 xdotool key --window "$window" alt+o
-info=$(xdotool search --sync --limit 1 --name '^Info$')
+info=$(timeout 10 xdotool search --sync --limit 1 --name '^Info$' || true)
 check "Alt+O opens the about box" test -n "$info"
-xdotool windowfocus --sync "$info"
-xdotool key --window "$info" Escape
+if [ -n "$info" ]; then
+  xdotool windowfocus --sync "$info"
+  xdotool key --window "$info" Escape
+fi
 gone_info() {
   for _ in $(seq 50); do
     xdotool search --name '^Info$' >/dev/null 2>&1 || return 0
