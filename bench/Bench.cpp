@@ -1,21 +1,22 @@
 // Conversion speed and memory on generated Czech documents.
-// Prints MB/s of RTF for the load, the walk and the whole conversion (load,
+// Prints MB/s of input for the load, the walk and the whole conversion (load,
 // walk, save), the peak memory against the input and the page, and ratios
-// against reading and scanning the file once and against unrtf, measured in
-// the same run.
+// measured in the same run against reading and scanning the file once,
+// against unrtf and, when given, against another build of quelvar-convert.
 //
-//   quelvar_bench [--sizes 1,10,50] [--modes plain,mixed,dense] [--dir DIR] [--runs N]
+//   quelvar_bench [--sizes 1,10,50] [--modes plain,mixed,dense,colour,bold,badutf8]
+//                 [--dir DIR] [--runs N] [--baseline OTHER-QUELVAR-CONVERT]
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Documents.h"
 #include "Measure.h"
 #include "convert/Conversion.h"
 #include "convert/PageWriter.h"
@@ -24,16 +25,19 @@
 namespace {
 
 namespace fs = std::filesystem;
-using quelvar::bench::MeasureCommand;
 using quelvar::bench::MeasureInChild;
+using quelvar::bench::MeasurePaired;
 using quelvar::bench::MeasurePartInChild;
+using quelvar::bench::RunCommand;
 using quelvar::bench::TMeasurement;
+using quelvar::bench::TPair;
 
 struct TArgs {
   std::vector<std::string> Sizes{"1", "10", "50"};
-  std::vector<std::string> Modes{"plain", "mixed", "dense"};
+  std::vector<std::string> Modes{"plain", "mixed", "dense", "colour", "bold", "badutf8"};
   fs::path Dir = fs::temp_directory_path() / "quelvar-bench";
-  int Runs = 3;
+  int Runs = 5;
+  std::string Baseline;
 };
 
 std::vector<std::string> Split(const std::string& list) {
@@ -51,30 +55,53 @@ TArgs ParseArgs(int argc, char** argv) {
     if (flag == "--modes") args.Modes = Split(value);
     if (flag == "--dir") args.Dir = value;
     if (flag == "--runs") args.Runs = std::stoi(value);
+    if (flag == "--baseline") args.Baseline = value;
   }
   return args;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(fs::file_size(path), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  return quoted += "'";
 }
 
-fs::path Generate(const TArgs& args, const std::string& mode, const std::string& size) {
-  const fs::path file = args.Dir / (mode + "-" + size + "M.rtf");
+bool IsSharedGeneratorMode(const std::string& mode) {
+  return mode == "plain" || mode == "mixed" || mode == "dense";
+}
+
+bool WriteFile(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+bool MakeDocument(const fs::path& file, const std::string& mode, const std::string& size) {
+  if (IsSharedGeneratorMode(mode)) {
+    const std::string command = std::string("python3 '") + QUELVAR_GEN_RTF + "' --size " + size +
+                                "M --mode " + mode + " -o " + Quoted(file) + " >/dev/null";
+    return std::system(command.c_str()) == 0;
+  }
+  const std::size_t bytes = std::stoul(size) * 1000000;
+  if (mode == "badutf8") return WriteFile(file, quelvar::bench::InvalidUtf8Text(bytes));
+  return WriteFile(file, quelvar::bench::EveryCharacterRtf(mode, bytes));
+}
+
+// The document of that mode and size, made once; empty when it cannot be made.
+fs::path Document(const TArgs& args, const std::string& mode, const std::string& size) {
+  const std::string extension = mode == "badutf8" ? ".txt" : ".rtf";
+  const fs::path file = args.Dir / (mode + "-" + size + "M" + extension);
   if (fs::exists(file)) return file;
   fs::create_directories(args.Dir);
-  const std::string command = std::string("python3 '") + QUELVAR_GEN_RTF + "' --size " + size +
-                              "M --mode " + mode + " -o '" + file.string() + "'";
-  if (std::system(command.c_str()) != 0) return {};
-  return file;
+  if (MakeDocument(file, mode, size)) return file;
+  fs::remove(file);
+  return {};
 }
 
 // The floor: read the file and look at every byte once.
 void ScanOnce(const fs::path& file) {
-  const std::string bytes = ReadFile(file);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(fs::file_size(file), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   std::size_t backslashes = 0;
   for (const char* p = bytes.data();
        (p = static_cast<const char*>(std::memchr(p, '\\', bytes.data() + bytes.size() - p))); ++p) {
@@ -111,9 +138,9 @@ double MBps(double bytes, const TMeasurement& m) {
 }
 
 void BenchOne(const TArgs& args, const std::string& mode, const std::string& size) {
-  const fs::path file = Generate(args, mode, size);
+  const fs::path file = Document(args, mode, size);
   if (file.empty()) {
-    std::printf("%-6s %4sM  (cannot generate the document)\n", mode.c_str(), size.c_str());
+    std::printf("%-7s %4sM  (cannot make the document)\n", mode.c_str(), size.c_str());
     return;
   }
   const double bytes = static_cast<double>(fs::file_size(file));
@@ -129,27 +156,36 @@ void BenchOne(const TArgs& args, const std::string& mode, const std::string& siz
   const double pageMB = static_cast<double>(fs::file_size(page)) / 1e6;
   const double inputMB = bytes / 1e6;
   std::printf(
-      "%-6s %4sM  scan %7.1f  load %7.1f  walk %7.1f  whole %7.1f MB/s  (%.0f%% of scan)"
-      "  peak %6.1f MiB, above an idle process %.2f x input + page (%.1f MB)\n",
+      "%-7s %4sM  scan %6.0f  load %6.1f  walk %6.1f  whole %6.1f MB/s  (%2.0f%% of scan)"
+      "  peak %6.1f MiB = %.2f x input + page (%.1f MB)\n",
       mode.c_str(), size.c_str(), MBps(bytes, scan), MBps(bytes, load), MBps(bytes, walk),
       MBps(bytes, whole), 100.0 * MBps(bytes, whole) / MBps(bytes, scan), whole.PeakMiB,
       (conversionMB - pageMB) / inputMB, pageMB);
 }
 
-void BenchAgainstUnrtf(const TArgs& args) {
-  if (std::system("command -v unrtf >/dev/null 2>&1") != 0) {
-    std::puts("unrtf not installed: no comparison");
-    return;
-  }
+// Our conversion and a peer's on the same 10 MB file, run by turns.
+void BenchAgainst(const TArgs& args, const std::string& peer, const std::string& peerCommand,
+                  const std::string& mode) {
+  const fs::path file = Document(args, mode, "10");
+  if (file.empty()) return;
+  const double bytes = static_cast<double>(fs::file_size(file));
+  const std::string command = peerCommand + " " + Quoted(file) + " </dev/null >/dev/null 2>&1";
+  const TPair pair =
+      MeasurePaired([&] { RunCommand(command); }, [&] { WholeConversion(file); }, args.Runs);
+  std::printf("%-7s  10M  %-8s %6.1f MB/s  quelvar %6.1f MB/s  = %5.2f x %s\n", mode.c_str(),
+              peer.c_str(), MBps(bytes, pair.First), MBps(bytes, pair.Second), pair.Ratio,
+              peer.c_str());
+}
+
+void BenchAgainstPeers(const TArgs& args) {
+  const bool unrtf = std::system("command -v unrtf >/dev/null 2>&1") == 0;
+  if (!unrtf) std::puts("unrtf not installed: no comparison");
+  const fs::path baselinePage = args.Dir / "baseline-page.htm";
   for (const std::string& mode : args.Modes) {
-    const fs::path file = Generate(args, mode, "10");
-    if (file.empty()) continue;
-    const double bytes = static_cast<double>(fs::file_size(file));
-    const TMeasurement unrtf =
-        MeasureCommand("unrtf --html '" + file.string() + "' </dev/null >/dev/null 2>&1", 1);
-    const TMeasurement whole = MeasureInChild([&] { WholeConversion(file); }, args.Runs);
-    std::printf("%-6s  10M  unrtf %6.1f MB/s  quelvar %7.1f MB/s  = %.0f x unrtf\n", mode.c_str(),
-                MBps(bytes, unrtf), MBps(bytes, whole), unrtf.Seconds / whole.Seconds);
+    if (unrtf && IsSharedGeneratorMode(mode)) BenchAgainst(args, "unrtf", "unrtf --html", mode);
+    if (!args.Baseline.empty()) {
+      BenchAgainst(args, "baseline", Quoted(args.Baseline) + " -o " + Quoted(baselinePage), mode);
+    }
   }
 }
 
@@ -157,10 +193,11 @@ void BenchAgainstUnrtf(const TArgs& args) {
 
 int main(int argc, char** argv) {
   const TArgs args = ParseArgs(argc, argv);
-  std::printf("Documents in %s (MB = 10^6 bytes of RTF)\n", args.Dir.c_str());
+  std::printf("Documents in %s (MB = 10^6 bytes of input), medians of %d runs\n", args.Dir.c_str(),
+              args.Runs);
   for (const std::string& size : args.Sizes) {
     for (const std::string& mode : args.Modes) BenchOne(args, mode, size);
   }
-  BenchAgainstUnrtf(args);
+  BenchAgainstPeers(args);
   return 0;
 }

@@ -1,81 +1,94 @@
 #include "cli/ConsoleHost.h"
 
-#include <csignal>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <iostream>
-#include <iterator>
 
+#include "convert/Conversion.h"
 #include "convert/Exception.h"
 #include "convert/PageFile.h"
+#include "platform/Interrupt.h"
 
 namespace quelvar::cli {
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+constexpr std::string_view kReading = "reading";
+constexpr std::string_view kParsing = "parsing";
+constexpr std::string_view kConverting = "converting";
+constexpr std::string_view kSaving = "saving";
 
-void OnInterrupt(int) {
-  interrupted = 1;
-}
-
-std::string ReadStandardInput() {
-  std::ios::sync_with_stdio(false);
-  std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
-  if (std::cin.bad()) throw Exception("cannot read standard input");
-  return bytes;
-}
-
-void WriteStandardOutput(const THtmlList& html) {
-  for (const std::string& block : html.Blocks()) {
-    if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size()) {
-      throw Exception(kStreamWriteError);
-    }
-  }
-  if (std::fflush(stdout) != 0) throw Exception(kStreamWriteError);
+bool Contains(const std::vector<platform::TFileId>& ids, const platform::TFileId& id) {
+  return std::ranges::find(ids, id) != ids.end();
 }
 
 }  // namespace
 
-TConsoleHost::TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar)
-    : options_(options), source_(std::move(source)), bar_(bar) {}
-
-void TConsoleHost::CatchInterrupt() {
-  std::signal(SIGINT, OnInterrupt);
+TConsoleHost::TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar,
+                           TRunFiles& files)
+    : options_(options),
+      source_(std::move(source)),
+      bar_(bar),
+      files_(files),
+      page_(PageToStdout(options_, source_) ? "-" : PageNameFor(options_, source_)) {
+  bar_.Start(source_);
 }
 
-void TConsoleHost::SetProgressMax(std::size_t max) {
-  bar_.Start(source_, max);
+bool TConsoleHost::Progress(std::string_view phase, std::uint64_t done, std::uint64_t total) {
+  bar_.Show(phase, done, total);
+  return Canceled();
 }
 
-bool TConsoleHost::Interrupted() {
-  return interrupted != 0;
+void TConsoleHost::SetProgressPosition(std::size_t position) {
+  if (position > 0) Progress(kConverting, position, walkLength_);
 }
 
 bool TConsoleHost::Canceled() {
-  return Interrupted();
+  return platform::InterruptRequested();
 }
 
 void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
-  if (sourceName == "-") {
-    edit.LoadFromBytes(ReadStandardInput());
-  } else {
-    TConvertHost::LoadSource(edit, sourceName);
+  const std::string bytes = platform::ReadInputFile(
+      sourceName,
+      [this](std::uint64_t done, std::uint64_t total) { return Progress(kReading, done, total); });
+  bar_.Show(kParsing, bytes.size(), 0);
+  edit.LoadFromBytes(bytes);
+}
+
+void TConsoleHost::Approve(const platform::TFileId& replaced) const {
+  if (Contains(files_.Inputs, replaced)) {
+    throw Exception(CannotCreateMessage(page_), kPageIsASource);
+  }
+  if (Contains(files_.Created, replaced)) {
+    throw Exception("will not overwrite just-created '" + page_ + "' with '" + source_ + "'");
   }
 }
 
-void TConsoleHost::SavePage(const THtmlList& html, const std::string& sourceName) {
-  bar_.Clear();
-  if (PageToStdout(options_, sourceName)) {
-    WriteStandardOutput(html);
+void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
+  std::error_code error;
+  const auto there = std::filesystem::symlink_status(page_, error);
+  if (options_.NoClobber && page_ != "-" && std::filesystem::exists(there)) {
+    kept_ = true;
     return;
   }
-  const std::string page = PageNameFor(options_, sourceName);
-  std::error_code error;
-  if (options_.NoClobber && std::filesystem::exists(page, error)) {
-    throw Exception(page + " exists, not replaced");
+  TSaveRules rules;
+  rules.Approve = [this](const platform::TFileId& replaced) { Approve(replaced); };
+  rules.Check = [this](std::uint64_t done, std::uint64_t total) {
+    sent_ = done;
+    return Progress(kSaving, done, total);
+  };
+  bar_.Show(kSaving, 0, 0);  // before the first write, which may wait on a pipe
+  TSaveResult saved;
+  try {
+    saved = SaveToFile(html, page_, rules);
+  } catch (const platform::TStopped&) {
+    // Bytes sent down a pipe or to a device cannot be called back.
+    std::error_code error;
+    partial_ = sent_ > 0 && (page_ == "-" || !std::filesystem::is_regular_file(page_, error));
+    throw;
   }
-  SaveToFile(html, page);
+  written_ = true;
+  inPlace_ = saved.Kind == platform::TSaveKind::InPlace;
+  if (saved.Kind != platform::TSaveKind::Stream) files_.Created.push_back(saved.Written);
 }
 
 }  // namespace quelvar::cli

@@ -1,35 +1,60 @@
 // Drives one conversion from the command line: the source named on it (or
-// standard input), the page to a file or standard output, progress on the
-// terminal, and Ctrl+C as cancel, so an interrupted run writes nothing.
+// standard input), the page to a file or standard output, progress through
+// reading, conversion and saving, and Ctrl+C (or the end of the session) as
+// a cancel at every step and every wait. The page never replaces a file the
+// run reads, nor one it wrote a moment before.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/Options.h"
 #include "cli/ProgressBar.h"
 #include "convert/ConvertHost.h"
+#include "platform/Files.h"
 
 namespace quelvar::cli {
 
+// What the whole run must not write over.
+struct TRunFiles {
+  std::vector<platform::TFileId> Inputs;
+  std::vector<platform::TFileId> Created;
+};
+
 class TConsoleHost : public TConvertHost {
  public:
-  TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar);
+  TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar, TRunFiles& files);
 
   std::string SourceName() override { return source_; }
-  void SetProgressMax(std::size_t max) override;
-  void SetProgressPosition(std::size_t position) override { bar_.Update(position); }
+  void SetProgressMax(std::size_t max) override { walkLength_ = max; }
+  void SetProgressPosition(std::size_t position) override;
   bool Canceled() override;
   void LoadSource(TRichEdit& edit, const std::string& sourceName) override;
   void SavePage(const THtmlList& html, const std::string& sourceName) override;
 
-  // Makes Ctrl+C a cancel request instead of ending the process.
-  static void CatchInterrupt();
-  static bool Interrupted();
+  // The page's name ("-" for standard output), and what became of it.
+  const std::string& PageName() const { return page_; }
+  bool PageWritten() const { return written_; }
+  bool PageKept() const { return kept_; }
+  bool WrittenInPlace() const { return inPlace_; }
+  // Stopped after part of the page went to a stream (standard output, a pipe).
+  bool PagePartlySent() const { return partial_; }
 
  private:
+  bool Progress(std::string_view phase, std::uint64_t done, std::uint64_t total);
+  void Approve(const platform::TFileId& replaced) const;
+
   const TOptions& options_;
   std::string source_;
   TProgressBar& bar_;
+  TRunFiles& files_;
+  std::string page_;
+  std::size_t walkLength_ = 0;
+  bool written_ = false;
+  bool kept_ = false;
+  bool inPlace_ = false;
+  std::uint64_t sent_ = 0;
+  bool partial_ = false;
 };
 
 }  // namespace quelvar::cli

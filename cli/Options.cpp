@@ -96,7 +96,7 @@ std::string CheckCombination(const TOptions& options) {
 
 }  // namespace
 
-TParseResult ParseOptions(const std::vector<std::string>& args) {
+TParseResult ParseOptions(const std::vector<std::string>& args, bool stdinIsTerminal) {
   TParseResult result;
   bool onlySources = false;
   for (std::size_t i = 0; i < args.size() && result.Error.empty(); ++i) {
@@ -111,12 +111,14 @@ TParseResult ParseOptions(const std::vector<std::string>& args) {
       TakeShort(args, i, result);
     }
   }
+  // As other converters do: with nothing named, a pipe or file on standard input is the input.
+  if (result.Options.Sources.empty() && !stdinIsTerminal) result.Options.Sources.push_back("-");
   if (result.Error.empty()) result.Error = CheckCombination(result.Options);
   return result;
 }
 
 bool PageToStdout(const TOptions& options, const std::string& source) {
-  return options.OutputFile ? *options.OutputFile == "-" : source == "-" && !options.OutputDir;
+  return options.OutputFile ? *options.OutputFile == "-" : source == "-";
 }
 
 std::string PageNameFor(const TOptions& options, const std::string& source) {
@@ -128,14 +130,16 @@ std::string PageNameFor(const TOptions& options, const std::string& source) {
 }
 
 std::string UsageText() {
-  return "Usage: quelvar-convert [OPTION]... FILE...\n"
+  return "Usage: quelvar-convert [OPTION]... [FILE]...\n"
          "Convert each RTF (or plain-text) FILE into an HTML 4.01 page in Windows-1250,\n"
          "written beside it under the same name with the extension \".htm\".\n"
-         "With FILE \"-\", read standard input and write the page to standard output.\n"
+         "With FILE \"-\", or with no FILE when standard input is not a terminal, read\n"
+         "standard input and write the page to standard output.\n"
          "\n"
          "  -o, --output=FILE     write the page of the one input FILE to FILE (\"-\": stdout)\n"
-         "  -d, --directory=DIR   write the pages into DIR instead of beside their sources\n"
-         "  -n, --no-clobber      do not replace a page that already exists\n"
+         "  -d, --directory=DIR   write the pages into DIR (made when missing) instead of\n"
+         "                        beside their sources\n"
+         "  -n, --no-clobber      keep a page that already exists (not a failure)\n"
          "  -q, --quiet           no progress bar\n"
          "  -h, --help            show this help and exit\n"
          "  -V, --version         show the version and exit\n"
@@ -144,6 +148,13 @@ std::string UsageText() {
          "  0  every file was converted\n"
          "  1  at least one file could not be read or its page not written\n"
          "  2  wrong usage\n";
+}
+
+std::string VersionText() {
+  return "quelvar-convert (Quelvar) " QUELVAR_VERSION
+         "\n"
+         "Copyright (c) 2026 The Quelvar developers\n"
+         "License: MIT; this is free software, provided without warranty.\n";
 }
 
 }  // namespace quelvar::cli

@@ -23,7 +23,8 @@ struct TParseResult {
   std::string Error;  // empty when the arguments are usable
 };
 
-TParseResult ParseOptions(const std::vector<std::string>& args);
+// With no FILE and standard input not a terminal, standard input is the input.
+TParseResult ParseOptions(const std::vector<std::string>& args, bool stdinIsTerminal = true);
 
 // The page name for a source under the options (not for standard output).
 std::string PageNameFor(const TOptions& options, const std::string& source);
@@ -31,6 +32,7 @@ std::string PageNameFor(const TOptions& options, const std::string& source);
 bool PageToStdout(const TOptions& options, const std::string& source);
 
 std::string UsageText();
-inline constexpr const char* kVersionText = "Quelvar 2.00";
+// The program, its package and version, and the licence.
+std::string VersionText();
 
 }  // namespace quelvar::cli

@@ -1,41 +1,75 @@
 // quelvar-convert: converts each file named on the command line to its page.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/ConsoleHost.h"
 #include "cli/Options.h"
+#include "cli/TerminalText.h"
 #include "convert/Conversion.h"
+#include "convert/Exception.h"
+#include "platform/Interrupt.h"
+#include "platform/Terminal.h"
 
 namespace {
+
+using namespace quelvar::cli;
+namespace platform = quelvar::platform;
 
 constexpr int kExitConverted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 void Complain(const std::string& message) {
-  std::fprintf(stderr, "quelvar-convert: %s\n", message.c_str());
+  std::fprintf(stderr, "quelvar-convert: %s\n", EscapeControls(message).c_str());
+}
+
+std::string ShownPage(const TConsoleHost& host) {
+  return host.PageName() == "-" ? "standard output" : host.PageName();
+}
+
+// Says what became of the page after the run; false for a failure.
+bool Report(const TConsoleHost& host, const std::string& source, TProgressBar& bar) {
+  if (platform::InterruptRequested()) {
+    bar.ClearForMessage();
+    if (host.PageWritten()) {
+      Complain(source + ": interrupted after " + ShownPage(host) + " was written");
+    } else if (host.PagePartlySent()) {
+      Complain(source + ": interrupted, " + ShownPage(host) + " got only part of the page");
+    } else {
+      Complain(source + ": interrupted, nothing written");
+    }
+    return false;
+  }
+  if (host.WrittenInPlace()) {
+    Complain("warning: " + host.PageName() +
+             " was rewritten in place, not atomically: its folder is not writable");
+  }
+  if (host.PageKept()) Complain(host.PageName() + " exists, not replaced");
+  return true;
 }
 
 // Converts one source; false when it failed (already reported).
-bool ConvertOne(const quelvar::cli::TOptions& options, const std::string& source,
-                quelvar::cli::TProgressBar& bar, quelvar::TRichEdit& edit) {
-  quelvar::cli::TConsoleHost host(options, source, bar);
+bool ConvertOne(const TOptions& options, const std::string& source, TProgressBar& bar,
+                TRunFiles& files, quelvar::TRichEdit& edit) {
+  TConsoleHost host(options, source, bar, files);
   try {
     quelvar::Convert(host, edit);
+  } catch (const quelvar::Exception& error) {
+    bar.Clear();
+    Complain(error.WithReason());
+    return false;
   } catch (const std::exception& error) {
     bar.Clear();
     Complain(error.what());
     return false;
   }
-  if (!host.Canceled()) return true;
-  Complain(source + ": interrupted, nothing written");
-  return false;
+  bar.Clear();
+  return Report(host, source, bar);
 }
 
 // Help and version go to standard output; a write that fails must not pass as done.
@@ -47,11 +81,28 @@ int Print(const std::string& text) {
   return kExitConverted;
 }
 
+bool MakeOutputFolder(const TOptions& options) {
+  if (!options.OutputDir) return true;
+  std::error_code error;
+  std::filesystem::create_directories(*options.OutputDir, error);
+  if (!error) return true;
+  Complain("cannot create directory " + *options.OutputDir + " (" + error.message() + ")");
+  return false;
+}
+
+TRunFiles InputsOf(const TOptions& options) {
+  TRunFiles files;
+  for (const std::string& source : options.Sources) {
+    if (const auto id = platform::IdentifyFile(source)) files.Inputs.push_back(*id);
+  }
+  return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace quelvar::cli;
-  const TParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const TParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                           platform::IsTerminal(platform::TStream::Input));
   const TOptions& options = parsed.Options;
   if (!parsed.Error.empty()) {
     Complain(parsed.Error);
@@ -59,14 +110,21 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (options.Help) return Print(UsageText());
-  if (options.Version) return Print(std::string(kVersionText) + "\n");
-  TConsoleHost::CatchInterrupt();
-  TProgressBar bar(stderr, !options.Quiet && isatty(STDERR_FILENO));
+  if (options.Version) return Print(VersionText());
+  platform::CatchInterrupts();
+  if (!MakeOutputFolder(options)) return kExitFailed;
+  const TTerminal terminal{platform::IsTerminal(platform::TStream::Error),
+                           platform::TerminalTakesEscapes(),
+                           [] { return platform::TerminalColumns(platform::TStream::Error); }};
+  TProgressBar bar(stderr, terminal, options.Quiet);
+  TRunFiles files = InputsOf(options);
   quelvar::TRichEdit edit;
   bool allConverted = true;
   for (const std::string& source : options.Sources) {
-    allConverted = ConvertOne(options, source, bar, edit) && allConverted;
-    if (TConsoleHost::Interrupted()) break;
+    allConverted = ConvertOne(options, source, bar, files, edit) && allConverted;
+    if (platform::InterruptRequested()) break;
   }
+  std::fflush(stdout);
+  if (platform::InterruptRequested()) platform::EndByInterrupt();
   return allConverted ? kExitConverted : kExitFailed;
 }

@@ -15,7 +15,8 @@ std::uint64_t SizeOf(const THtmlList& html) {
 // The platform's failure in the program's words, the system's reason kept.
 [[noreturn]] void Rethrow(const platform::TFileError& error, const std::string& fileName) {
   if (error.Action() == platform::TFileAction::Write) {
-    throw Exception(kStreamWriteError, fileName + ": " + error.Reason());
+    const std::string shown = fileName == "-" ? "standard output" : fileName;
+    throw Exception(kStreamWriteError, shown + ": " + error.Reason());
   }
   throw Exception(CannotCreateMessage(fileName), error.Reason());
 }

@@ -22,8 +22,8 @@ struct TSaveRules {
 };
 
 struct TSaveResult {
-  platform::TSaveKind Kind;
-  platform::TFileId Written;
+  platform::TSaveKind Kind = platform::TSaveKind::Replace;
+  platform::TFileId Written{};
 };
 
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,

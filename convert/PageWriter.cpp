@@ -54,7 +54,7 @@ class TTextCopier {
   // care or is a wide one, in one append; returns where it stopped.
   std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
                           std::size_t to) const {
-    if (next_ < wide_.size()) to = std::min(to, wide_[next_].Pos);
+    if (next_ < wide_.size()) to = std::min<std::size_t>(to, wide_[next_].Pos);
     std::size_t end = from;
     while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
     out.append(text.data() + from, end - from);

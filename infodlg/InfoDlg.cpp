@@ -5,11 +5,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 #include "markup/TextAttr.h"
-#include "resources/Product.h"
+#include "resources/UserSettings.h"
 
 namespace quelvar {
 
@@ -22,9 +21,7 @@ QColor ToQColor(TColor color) {
 }
 
 QString ContactSetting(const char* key, const char* fallback) {
-  QSettings settings(QString::fromUtf8(kSettingsOrganization),
-                     QString::fromUtf8(kSettingsApplication));
-  return settings
+  return TUserSettings()
       .value(QStringLiteral("InfoDlg/") + QString::fromLatin1(key), QString::fromUtf8(fallback))
       .toString();
 }

@@ -1,6 +1,9 @@
 #include "main/Application.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <stdexcept>
 
 #include "main/ErrorText.h"
@@ -21,17 +24,39 @@ std::string MessageOf(std::exception_ptr error) {
   }
 }
 
+// A modal box blocks every other window, so one that the window manager
+// minimizes (some offer that for dialogs whatever they are asked) would leave
+// the program without a way on: it is shown again at once.
+void KeepModalBoxShown(QObject* receiver, const QEvent* event) {
+  if (event->type() != QEvent::WindowStateChange || !receiver->isWidgetType()) return;
+  auto* window = static_cast<QWidget*>(receiver);
+  if (!window->isWindow() || !window->isModal() || !window->isMinimized()) return;
+  QTimer::singleShot(0, window, [window] {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->activateWindow();
+  });
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationDisplayName(QString::fromUtf8(kProductName));
+  // The application name, not a display name: Qt would append that to
+  // every window's caption.
+  setApplicationName(QString::fromUtf8(kProductName));
   setDesktopFileName(QStringLiteral("quelvar"));
   setWindowIcon(MainIcon());
+  // The interface is Czech whatever the user's locale.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  if (qtTexts_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtTexts_);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    return QApplication::notify(receiver, event);
+    const bool handled = QApplication::notify(receiver, event);
+    KeepModalBoxShown(receiver, event);
+    return handled;
   } catch (...) {
     ShowException(std::current_exception());
     return true;
@@ -40,9 +65,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 void TApplication::ShowException(std::exception_ptr error) {
   const QString text = QString::fromStdString(ErrorBoxText(MessageOf(error)));
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kProductName), text, QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kProductName), text, QMessageBox::Ok,
+                    active);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+  if (active && active->isVisible()) active->activateWindow();
 }
 
 void TApplication::Guard(const std::function<void()>& handler) {

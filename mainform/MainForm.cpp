@@ -1,8 +1,11 @@
 #include "mainform/MainForm.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include "infodlg/InfoDlg.h"
 #include "main/Application.h"
+#include "mainform/DialogFolder.h"
 #include "resources/Product.h"
 
 namespace quelvar {
@@ -24,9 +28,15 @@ QString FirstDroppedPath(const QMimeData* data) {
   return {};
 }
 
+// A popup the dialog opened (its name completion) would outlive it, stay on
+// the screen and take the main window's input.
+void ClosePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+}
+
 }  // namespace
 
-TMainForm::TMainForm(const QStringList& arguments) {
+TMainForm::TMainForm(const QByteArrayList& arguments) {
   CreateControls();
   BindClick(ConvertBtn, &TMainForm::Convert);
   BindClick(CancelBtn, &TMainForm::Cancel);
@@ -45,11 +55,17 @@ void TMainForm::BindClick(QPushButton* button, void (TMainForm::*handler)()) {
           [this, handler] { TApplication::Guard([this, handler] { (this->*handler)(); }); });
 }
 
-void TMainForm::FormCreate(const QStringList& arguments) {
+void TMainForm::FormCreate(const QByteArrayList& arguments) {
   LoadSettings();
-  const QString first = arguments.value(1);
-  if (!first.isEmpty()) FileNameEdit->setText(first);
+  argumentName_ = arguments.value(1);
+  argumentText_ = QFile::decodeName(argumentName_);
+  if (!argumentName_.isEmpty()) FileNameEdit->setText(argumentText_);
   setAcceptDrops(true);
+}
+
+std::string TMainForm::SourceFileName() const {
+  const QString text = FileNameEdit->text();
+  return (text == argumentText_ ? argumentName_ : QFile::encodeName(text)).toStdString();
 }
 
 void TMainForm::FormDestroy() {
@@ -63,22 +79,56 @@ void TMainForm::Cancel() {
 void TMainForm::Info() {
   ShowInfoDlg(QString::fromUtf8(kProductName), QString::fromUtf8(kProductVersion),
               QString::fromUtf8(kMakerLine), QApplication::windowIcon());
+  TakeInputBack();
+}
+
+// Not every desktop gives the input back to the window once its modal box
+// is gone.
+void TMainForm::TakeInputBack() {
+  if (isVisible()) activateWindow();
 }
 
 void TMainForm::FileNameBtnClick() {
-  FileNameDlg->selectFile(FileNameEdit->text());
-  if (FileNameDlg->exec() == QDialog::Accepted) {
-    FileNameEdit->setText(FileNameDlg->selectedFiles().value(0));
+  const QString preset = FileNameEdit->text();
+  FileNameDlg->setDirectory(DialogStartFolder(preset));
+  FileNameDlg->selectFile(QFileInfo(preset).isDir() ? QString() : QFileInfo(preset).fileName());
+  const bool confirmed = FileNameDlg->exec() == QDialog::Accepted;
+  ClosePopups();
+  if (confirmed) {
+    const QString chosen = FileNameDlg->selectedFiles().value(0);
+    FileNameEdit->setText(chosen);
     confirmedFilter_ = FileNameDlg->selectedNameFilter();
+    RememberDialogFolder(chosen);
   } else {
     FileNameDlg->selectNameFilter(confirmedFilter_);
   }
+  TakeInputBack();
   FileNameEdit->setFocus();
 }
 
+bool TMainForm::PressAccelerator(int key) {
+  const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+  const auto isAccelerator = [&](const QString& caption) {
+    return QKeySequence::mnemonic(caption) == withAlt;
+  };
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (!isAccelerator(button->text())) continue;
+    if (!button->isEnabled()) return false;
+    button->animateClick();
+    return true;
+  }
+  if (!isAccelerator(FileNameLabel->text()) || !FileNameLabel->isEnabled()) return false;
+  FileNameEdit->setFocus(Qt::ShortcutFocusReason);
+  return true;
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  // Reached only when the focused control leaves the key alone: a focused
-  // button takes Enter itself, nothing takes Esc.
+  // Reached only when the focused control leaves the key alone. As in a
+  // dialog, a letter pressed without Alt on a button acts as its accelerator.
+  const bool alone =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (alone && qobject_cast<QPushButton*>(focusWidget()) && PressAccelerator(event->key())) return;
+  // A focused button takes Enter itself, nothing takes Esc.
   QPushButton* target = nullptr;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) target = ConvertBtn;
   if (event->key() == Qt::Key_Escape) target = CancelBtn;

@@ -5,9 +5,11 @@
 // states, and handlers.
 #pragma once
 
+#include <QByteArrayList>
 #include <QPalette>
-#include <QStringList>
+#include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "richedit/RichEdit.h"
 
@@ -25,9 +27,10 @@ class TMainForm : public QWidget {
   Q_OBJECT
 
  public:
-  // arguments: the process's, program path first; the next one, when not
-  // empty, goes into the file-name box.
-  explicit TMainForm(const QStringList& arguments = {});
+  // arguments: the process's as the system gave them, program path first;
+  // the next one, when not empty, goes into the file-name box. Its bytes are
+  // the file name, also where they are not UTF-8 and so cannot be shown.
+  explicit TMainForm(const QByteArrayList& arguments = {});
   ~TMainForm() override;
 
   // The controls and handlers are public, as a form designer's are.
@@ -69,7 +72,13 @@ class TMainForm : public QWidget {
   void CreateFileNameDlg();
   // Clicks run their handler under the application's error reporting.
   void BindClick(QPushButton* button, void (TMainForm::*handler)());
-  void FormCreate(const QStringList& arguments);
+  void FormCreate(const QByteArrayList& arguments);
+  // The name in the box as the bytes of a file name.
+  std::string SourceFileName() const;
+  // Acts on the control whose caption has key as its accelerator; false
+  // when there is none or it is disabled.
+  bool PressAccelerator(int key);
+  void TakeInputBack();
   void FormDestroy();
   void EnterConvertingState();
   void ReturnToIdleState();
@@ -78,6 +87,11 @@ class TMainForm : public QWidget {
   bool converting_ = false;
   bool closeRequested_ = false;
   QString confirmedFilter_;
+  // The first argument's own bytes, for as long as the box shows it.
+  QByteArray argumentName_;
+  QString argumentText_;
+  // Where the focus goes back to when a conversion ends.
+  QPointer<QWidget> focusBeforeRun_;
 };
 
 }  // namespace quelvar

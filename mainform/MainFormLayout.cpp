@@ -98,6 +98,8 @@ void TMainForm::CreateButtons(const TDesignScale& scale) {
 void TMainForm::CreateFileNameDlg() {
   FileNameDlg = new QFileDialog(this);
   FileNameDlg->setObjectName(QStringLiteral("FileNameDlg"));
+  // Qt's own dialog on every desktop: it speaks Czech with the program.
+  FileNameDlg->setOption(QFileDialog::DontUseNativeDialog);
   // The chosen name need not exist; the conversion reports what cannot be read.
   FileNameDlg->setFileMode(QFileDialog::AnyFile);
   FileNameDlg->setNameFilters(

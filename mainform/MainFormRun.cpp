@@ -19,7 +19,7 @@ class TMainForm::THost : public TConvertHost {
 
   void EnterConvertingState() override { form_.EnterConvertingState(); }
   void ReturnToIdleState() override { form_.ReturnToIdleState(); }
-  std::string SourceName() override { return form_.FileNameEdit->text().toStdString(); }
+  std::string SourceName() override { return form_.SourceFileName(); }
   void ShowStatus(std::string_view text) override {
     form_.ConvertLabel->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     form_.ConvertLabel->adjustSize();
@@ -73,6 +73,10 @@ void TMainForm::Convert() {
 }
 
 void TMainForm::EnterConvertingState() {
+  // The window itself takes the keys while the controls are disabled, so
+  // the focus does not pass to a button that Enter would press.
+  focusBeforeRun_ = focusWidget();
+  setFocus(Qt::OtherFocusReason);
   FileNameLabel->setEnabled(false);
   FileNameEdit->setEnabled(false);
   SetFileNameEditColor(QPalette::Button);
@@ -91,6 +95,9 @@ void TMainForm::ReturnToIdleState() {
   ConvertLabel->hide();
   ConvertBtn->setEnabled(true);
   CancelBtn->setEnabled(false);
+  QWidget* focus =
+      focusBeforeRun_ && focusBeforeRun_->isEnabled() ? focusBeforeRun_.data() : FileNameEdit;
+  focus->setFocus(Qt::OtherFocusReason);
 }
 
 // The box's background in every colour group: the system's button face

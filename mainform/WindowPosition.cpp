@@ -1,10 +1,15 @@
 // The main window's outer top-left corner, kept in the per-user settings
 // under the program's version.
-#include <QSettings>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "convert/Exception.h"
 #include "mainform/MainForm.h"
+#include "mainform/ScreenPlacement.h"
 #include "resources/Product.h"
+#include "resources/UserSettings.h"
 
 namespace quelvar {
 
@@ -13,48 +18,72 @@ namespace {
 constexpr char kLeftName[] = "MainForm.Left";
 constexpr char kTopName[] = "MainForm.Top";
 
-class TPositionStore {
- public:
-  TPositionStore()
-      : settings_(QString::fromUtf8(kSettingsOrganization),
-                  QString::fromUtf8(kSettingsApplication)) {
-    settings_.beginGroup(QString::fromUtf8(kProductVersion));
+// What a save can be judged by when Qt's own status cannot tell.
+struct TFileStamp {
+  explicit TFileStamp(const QString& path) {
+    const QFileInfo file(path);
+    Exists = file.exists();
+    Size = file.size();
+    Modified = file.lastModified();
   }
+  bool operator==(const TFileStamp&) const = default;
 
-  // Sets coordinate to the stored value; a missing or non-integer one leaves it.
-  bool Read(const char* name, int& coordinate) {
-    bool ok = false;
-    const int value = settings_.value(QString::fromLatin1(name)).toInt(&ok);
-    if (ok) coordinate = value;
-    return ok;
-  }
-
-  void Write(const char* name, int coordinate) {
-    settings_.setValue(QString::fromLatin1(name), coordinate);
-    settings_.sync();
-    if (settings_.status() != QSettings::NoError) {
-      throw Exception(std::string("Failed to set data for '") + name + "'");
-    }
-  }
-
- private:
-  QSettings settings_;
+  bool Exists;
+  qint64 Size;
+  QDateTime Modified;
 };
+
+// The settings, open at the program's version.
+class TVersionSettings : public TUserSettings {
+ public:
+  TVersionSettings() { beginGroup(QString::fromUtf8(kProductVersion)); }
+};
+
+// Sets coordinate to the stored value; a missing or non-integer one leaves it.
+bool Read(QSettings& settings, const char* name, int& coordinate) {
+  bool ok = false;
+  const int value = settings.value(QString::fromLatin1(name)).toInt(&ok);
+  if (ok) coordinate = value;
+  return ok;
+}
+
+// Qt keeps the first error a settings object meets: a file it could not
+// parse, met when the save reads the file again, hides how the write itself
+// went. For such a file the save shows in the file.
+void Write(const char* name, int coordinate) {
+  TVersionSettings settings;
+  const TFileStamp before(settings.fileName());
+  bool saved = false;
+  if (settings.Writable()) {
+    settings.setValue(QString::fromLatin1(name), coordinate);
+    settings.sync();
+    saved =
+        settings.status() == QSettings::NoError || (settings.status() == QSettings::FormatError &&
+                                                    !(TFileStamp(settings.fileName()) == before));
+  }
+  if (!saved) throw Exception(std::string("Failed to set data for '") + name + "'");
+}
+
+QList<TScreenArea> Screens() {
+  QList<TScreenArea> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.append({screen->geometry(), screen->availableGeometry()});
+  return areas;
+}
 
 }  // namespace
 
 void TMainForm::LoadSettings() {
-  TPositionStore store;
+  TVersionSettings settings;
   QPoint corner = pos();
-  const bool left = store.Read(kLeftName, corner.rx());
-  const bool top = store.Read(kTopName, corner.ry());
-  if (left || top) move(corner);
+  const bool left = Read(settings, kLeftName, corner.rx());
+  const bool top = Read(settings, kTopName, corner.ry());
+  if (left || top) move(VisibleCorner(corner, frameGeometry().size(), Screens()));
 }
 
 void TMainForm::SaveSettings() {
-  TPositionStore store;
-  store.Write(kLeftName, x());
-  store.Write(kTopName, y());
+  Write(kLeftName, x());
+  Write(kTopName, y());
 }
 
 }  // namespace quelvar

@@ -1,6 +1,7 @@
 #include "richedit/DocumentBuilder.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "richedit/codepages/CodePages.h"
 
@@ -22,6 +23,13 @@ TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial) {
   pending_ = Intern(initial);
 }
 
+void TDocumentBuilder::ReserveText(std::size_t bytes) {
+  // A new character run takes a control word of two bytes and a character.
+  constexpr std::size_t kMinInputBytesPerRun = 3;
+  doc_.Text.reserve(bytes);
+  doc_.Chars.reserve(bytes / kMinInputBytesPerRun + 1);
+}
+
 std::uint32_t TDocumentBuilder::Intern(const TTextAttr& attr) {
   const auto [it, added] =
       attrIndex_.try_emplace(attr, static_cast<std::uint32_t>(doc_.Attrs.size()));
@@ -35,14 +43,20 @@ void TDocumentBuilder::SetAttrIndex(std::uint32_t index) {
   pendingChanged_ = true;
 }
 
+TTextOffset TDocumentBuilder::Offset() const {
+  if (doc_.Text.size() > kMaxTextOffset) throw std::length_error("text too long");
+  return static_cast<TTextOffset>(doc_.Text.size());
+}
+
 void TDocumentBuilder::StartCharRunIfChanged() {
   if (!pendingChanged_) return;
   pendingChanged_ = false;
   const std::uint32_t index = pending_;
   auto& runs = doc_.Chars;
-  if (!runs.empty() && runs.back().Start == doc_.Text.size()) runs.pop_back();
+  const TTextOffset here = Offset();
+  if (!runs.empty() && runs.back().Start == here) runs.pop_back();
   if (!runs.empty() && runs.back().Attr == index) return;
-  runs.push_back({doc_.Text.size(), index});
+  runs.push_back({here, index});
 }
 
 void TDocumentBuilder::AppendByte(char byte) {
@@ -65,7 +79,7 @@ void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {
     return;
   }
   StartCharRunIfChanged();
-  doc_.Wide.push_back({doc_.Text.size(), codePoint});
+  doc_.Wide.push_back({Offset(), codePoint});
   doc_.Text += '?';
   endsWithParEnd_ = false;
 }
@@ -73,7 +87,7 @@ void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {
 void TDocumentBuilder::EndLine() {
   if (LineEmpty()) StartCharRunIfChanged();
   doc_.Text += "\r\n";
-  lineStart_ = doc_.Text.size();
+  lineStart_ = Offset();
   endsWithParEnd_ = true;
 }
 

@@ -16,9 +16,10 @@ class TDocumentBuilder {
  public:
   explicit TDocumentBuilder(const TTextAttr& initial);
 
-  // Room for that many text bytes, so a growing text is not copied again and
-  // again; a reader passes its input size, which the text seldom exceeds.
-  void ReserveText(std::size_t bytes) { doc_.Text.reserve(bytes); }
+  // Room for the text and the character runs of an input of that many bytes,
+  // so that they are never copied while they grow: a copy briefly needs the
+  // old and the new block. Room not written to costs no memory.
+  void ReserveText(std::size_t bytes);
 
   // The index of an attribute set in the document, added when new; equal
   // sets share one index, so a reader may compare indices instead of sets.
@@ -52,6 +53,9 @@ class TDocumentBuilder {
     std::size_t operator()(const TTextAttr& a) const;
   };
 
+  // Where the next character goes; throws std::length_error past the
+  // offsets that runs can hold.
+  TTextOffset Offset() const;
   bool LineEmpty() const { return doc_.Text.size() == lineStart_; }
   void StartCharRunIfChanged();
   void CloseParagraphRun(const TParaFormat& format);
@@ -60,8 +64,8 @@ class TDocumentBuilder {
   std::uint32_t pending_ = 0;
   bool pendingChanged_ = true;
   std::unordered_map<TTextAttr, std::uint32_t, AttrHash> attrIndex_;
-  std::size_t paraStart_ = 0;
-  std::size_t lineStart_ = 0;
+  TTextOffset paraStart_ = 0;
+  TTextOffset lineStart_ = 0;
   bool endsWithParEnd_ = false;
 };
 

@@ -4,6 +4,8 @@
 // Text and is listed in Wide with its code point. Paragraph runs and character
 // runs start at text offsets, ascending; each list starts at offset 0 and is
 // never empty, so an empty document still carries its character attributes.
+// Offsets are 32 bits wide, so a run or a wide character takes 8 bytes: a
+// document formatted at every character must not need many times its size.
 #pragma once
 
 #include <cstddef>
@@ -22,18 +24,22 @@ struct TParaFormat {
   bool operator==(const TParaFormat&) const = default;
 };
 
+// A text offset; a reader refuses text beyond kMaxTextOffset.
+using TTextOffset = std::uint32_t;
+inline constexpr std::size_t kMaxTextOffset = UINT32_MAX;
+
 struct TParaRun {
-  std::size_t Start;
+  TTextOffset Start;
   TParaFormat Format;
 };
 
 struct TCharRun {
-  std::size_t Start;
+  TTextOffset Start;
   std::uint32_t Attr;  // index into TRichDocument::Attrs
 };
 
 struct TWideChar {
-  std::size_t Pos;
+  TTextOffset Pos;
   char32_t CodePoint;
 };
 

@@ -66,8 +66,10 @@ void TRichEdit::SetCaret(std::size_t p) {
 
 std::size_t TRichEdit::AttributesConstantUntil() const {
   std::size_t until = doc_.Text.size();
-  if (para_ + 1 < doc_.Paras.size()) until = std::min(until, doc_.Paras[para_ + 1].Start - 1);
-  if (char_ + 1 < doc_.Chars.size()) until = std::min(until, doc_.Chars[char_ + 1].Start);
+  if (para_ + 1 < doc_.Paras.size())
+    until = std::min<std::size_t>(until, doc_.Paras[para_ + 1].Start - 1);
+  if (char_ + 1 < doc_.Chars.size())
+    until = std::min<std::size_t>(until, doc_.Chars[char_ + 1].Start);
   return until;
 }
 

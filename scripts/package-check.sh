@@ -24,7 +24,7 @@ check() {
   info="$(dpkg-deb -I "$deb")"
   depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
   needed=(libc6 libstdc++6)
-  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins)
+  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
   for lib in "${needed[@]}"; do
     [[ ", $depends," == *", $lib"[\ ,]* ]] || fail "$deb: Depends lacks $lib: $depends"
   done

@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   python3
-  xvfb xauth imagemagick fonts-dejavu-core
+  xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   desktop-file-utils man-db dpkg-dev file
   unrtf bindfs
   libwmf-dev python3-html5lib chromium

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes richedit/codepages/SingleByteTables.cpp and DoubleByteTables.cpp:
 byte -> Unicode tables for the code pages that RTF documents name, and for
-the fonts whose bytes are pictures (tools/dingbat_fonts.txt). Run from the
+the fonts whose bytes are pictures (tools/dingbat_fonts.txt); and
+UpperCase.cpp, the capital of each letter that has one capital. Run from the
 project root; the output is committed, so the build needs no Python.
 tools/check_codepages.py compares the output with glibc's iconv."""
 import codecs
 import pathlib
+import unicodedata
 
 # (Windows code page number, Python codec name)
 SINGLE_BYTE = [
@@ -206,9 +208,23 @@ def write_single_byte():
     path.write_text("\n".join(lines))
 
 
+def write_upper_case():
+    pairs = [(cp, ord(chr(cp).upper())) for cp in range(0x110000)
+             if not 0xD800 <= cp < 0xE000 and len(chr(cp).upper()) == 1 and chr(cp).upper() != chr(cp)]
+    lines = HEADER + [
+        f"// Unicode {unicodedata.unidata_version}: (letter, capital), by letter.",
+        "extern const TCasePair kUpperCase[] = {",
+    ]
+    for row in range(0, len(pairs), 6):
+        lines.append("    " + " ".join(f"{{0x{a:04X}, 0x{b:04X}}}," for a, b in pairs[row:row + 6]))
+    lines += ["};", f"extern const int kUpperCaseCount = {len(pairs)};", ""] + FOOTER
+    pathlib.Path("richedit/codepages/UpperCase.cpp").write_text("\n".join(lines))
+
+
 def main():
     write_single_byte()
     write_double_byte()
+    write_upper_case()
 
 
 if __name__ == "__main__":

@@ -76,4 +76,27 @@ int UnicodeToCp1250(char32_t codePoint) {
   return byte ? byte : -1;
 }
 
+const std::array<bool, 256>& Cp1250RoundTrips() {
+  static const std::array<bool, 256> roundTrips = [] {
+    std::array<bool, 256> trips{};
+    const char32_t* table = SingleByteToUnicode(1250);
+    for (int byte = 1; byte < 256; ++byte) {
+      trips[byte] = table[byte] != kUndefined && UnicodeToCp1250(table[byte]) == byte;
+    }
+    return trips;
+  }();
+  return roundTrips;
+}
+
+extern const TCasePair kUpperCase[];
+extern const int kUpperCaseCount;
+
+char32_t ToUpper(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+  const TCasePair* end = kUpperCase + kUpperCaseCount;
+  const TCasePair* pair = std::lower_bound(
+      kUpperCase, end, c, [](const TCasePair& p, char32_t letter) { return p.Letter < letter; });
+  return pair != end && pair->Letter == c ? pair->Capital : c;
+}
+
 }  // namespace quelvar::codepages

@@ -1,10 +1,12 @@
 // Code page tables. In: a code page number and bytes. Out: Unicode code
-// points, and the Windows-1250 byte for a code point where it has one.
+// points, the Windows-1250 byte for a code point where it has one, and the
+// capital of a letter.
 // The tables are generated (tools/gen_codepages.py); undefined bytes map to
 // U+FFFD. Fonts whose bytes are pictures (Symbol, Wingdings, ...) have
 // tables of their own, found by the face name.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +51,10 @@ struct TDoubleByteTable {
   bool IsLead(unsigned char byte) const { return Row[byte] != kNoRow; }
 };
 
+// For each Windows-1250 byte, whether it decodes to a character that encodes
+// back to the same byte: every byte but NUL and the undefined ones.
+const std::array<bool, 256>& Cp1250RoundTrips();
+
 // The table of a double-byte code page, or nullptr.
 const TDoubleByteTable* DoubleByteTable(int codePage);
 
@@ -58,5 +64,14 @@ char32_t DoubleByteToUnicode(const TDoubleByteTable& table, unsigned char lead,
 
 // The Windows-1250 byte for a code point, or -1 when it has none.
 int UnicodeToCp1250(char32_t codePoint);
+
+struct TCasePair {
+  char32_t Letter;
+  char32_t Capital;
+};
+
+// The capital of a letter that has a single one; any other character as it
+// is (so "ß" stays, as Windows' own upper-casing keeps it).
+char32_t ToUpper(char32_t c);
 
 }  // namespace quelvar::codepages

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "markup/TextAttr.h"
+#include "richedit/rtf/RtfState.h"
 
 namespace quelvar::rtf {
 
@@ -53,6 +54,7 @@ constexpr auto kRows = std::to_array<TControlWord>({
     {"b", Toggle, Style, fsBold},
     {"blue", Value, Blue},
     {"bullet", Symbol, Char, 0x2022},
+    {"caps", Toggle, Effect, kCaps},
     {"cell", Symbol, CellEnd},
     {"cf", Value, Color},
     Dest("colortbl", ColorTable),
@@ -96,10 +98,12 @@ constexpr auto kRows = std::to_array<TControlWord>({
     Skipped("info"),
     Skipped("latentstyles"),
     Sym("ldblquote", 0x201C),
-    Skipped("leveltext"),
-    Skipped("levelnumbers"),
+    {"levelfollow", Value, LevelFollow},
     {"levelnfc", Value, LevelFormat},
     {"levelnfcn", Value, LevelFormat},
+    Dest("levelnumbers", LevelNumbers),
+    {"levelstartat", Value, LevelStart, 1},
+    Dest("leveltext", LevelText),
     {"line", Symbol, LineBreak},
     Dest("list", List),
     {"listid", Value, ListId},
@@ -145,6 +149,7 @@ constexpr auto kRows = std::to_array<TControlWord>({
     Sym("rquote", 0x2019),
     Skipped("revtbl"),
     Skipped("rsidtbl"),
+    {"scaps", Toggle, Effect, kSmallCaps},
     {"sect", Symbol, ParagraphEnd},
     Skipped("shppict"),
     {"strike", Toggle, Style, fsStrikeOut},
@@ -219,6 +224,10 @@ const TControlWord* FindControlWord(std::string_view name) {
     if (row == 0) return nullptr;
     if (kRows[row - 1].Name == name) return &kRows[row - 1];
   }
+}
+
+std::span<const TControlWord> ControlWordTable() {
+  return kRows;
 }
 
 }  // namespace quelvar::rtf

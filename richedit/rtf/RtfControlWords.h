@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace quelvar::rtf {
@@ -28,6 +29,8 @@ enum class TWordId : std::uint8_t {
   ListLevel,
   ListOverrideTable,
   ListOverride,
+  LevelText,      // \leveltext
+  LevelNumbers,   // \levelnumbers
   ParaNumbering,  // \pn
   NumberText,     // \pntext, \listtext
   // Flags
@@ -41,6 +44,7 @@ enum class TWordId : std::uint8_t {
   // Toggles
   Style,
   Hidden,
+  Effect,  // \caps, \scaps: Default is the TCharState::Effects bit
   // Values
   Font,
   DefaultFont,
@@ -58,6 +62,8 @@ enum class TWordId : std::uint8_t {
   ListLevelNumber,  // \ilvl
   ListId,
   LevelFormat,  // \levelnfc, \levelnfcn
+  LevelStart,   // \levelstartat
+  LevelFollow,  // \levelfollow
   // Symbols
   Char,
   Nothing,
@@ -75,5 +81,7 @@ struct TControlWord {
 };
 
 const TControlWord* FindControlWord(std::string_view name);
+// Every row, for checks over the whole table.
+std::span<const TControlWord> ControlWordTable();
 
 }  // namespace quelvar::rtf

@@ -39,6 +39,9 @@ class TReaderEvents {
   // Body text in state: ASCII bytes, or one decoded character.
   virtual void Text(std::string_view ascii, const TGroupState& state) = 0;
   virtual void Char(char32_t c, const TGroupState& state) = 0;
+  // Body text whose every byte is the Windows-1250 character it stands for,
+  // read from a source in that code page; by default ASCII and characters.
+  virtual void Cp1250Text(std::string_view bytes, const TGroupState& state);
   // A character of \listtext or \pntext, the number old readers show.
   virtual void NumberText(char32_t c, const TGroupState& state) = 0;
   virtual void LineBreak(const TGroupState& state) = 0;

@@ -87,6 +87,7 @@ bool TInterpreter::OnGroupEnd() {
   }
   const TCharState closed = stack_.back().Char;
   stack_.pop_back();
+  codePageStale_ = true;
   if (!(closed == stack_.back().Char)) CharChanged();
   return true;
 }

@@ -4,6 +4,7 @@
 // native stack; control words act through their row in the word table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -56,13 +57,22 @@ class TInterpreter {
   char32_t SymbolMeaning(char32_t unit) const;
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
-  void EmitBodyAscii(std::string_view bytes);
+  // Body bytes that are their own characters: ASCII, or Windows-1250 bytes
+  // when that is the code page selected.
+  void EmitBodyBytes(std::string_view bytes);
   void FlushSurrogate();
   void SelectCodePage();
 
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
-  void CharChanged() { events_.CharFormatChanged(); }
+  void CharChanged() {
+    codePageStale_ = true;
+    events_.CharFormatChanged();
+  }
+  void SetDocumentCodePage(int codePage) {
+    documentCodePage_ = codePage;
+    codePageStale_ = true;
+  }
 
   TDocumentTables& tables_;
   TReaderEvents& events_;
@@ -74,7 +84,13 @@ class TInterpreter {
   char32_t pendingHigh_ = 0;
   std::size_t pnOwner_ = 0;  // the group whose paragraph a \pn describes
   int documentCodePage_ = 1252;
+  // The code page follows the font and the destination; it is looked up
+  // again only after either may have changed, not for every piece of text.
+  bool codePageStale_ = true;
   codepages::TByteDecoder decoder_;
+  // While the code page selected is Windows-1250: the bytes that are copied
+  // into the text as they are, without decoding and encoding them again.
+  const std::array<bool, 256>* passes_ = nullptr;
 };
 
 }  // namespace quelvar::rtf

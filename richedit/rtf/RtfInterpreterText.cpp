@@ -20,7 +20,7 @@ bool IsLowSurrogate(char32_t c) {
 // Only these destinations hold text the reader keeps.
 bool TakesText(TWordId dest) {
   return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
-         dest == TWordId::ColorTable;
+         dest == TWordId::ColorTable || dest == TWordId::LevelText || dest == TWordId::LevelNumbers;
 }
 
 // The first byte from i on that is not ASCII, or the end; eight at a time.
@@ -34,17 +34,30 @@ std::size_t AsciiEnd(std::string_view bytes, std::size_t i) {
   return i;
 }
 
+// The first byte from i on that does not pass, or the end.
+std::size_t PassEnd(std::string_view bytes, std::size_t i, const std::array<bool, 256>& passes) {
+  for (;; ++i) {
+    i = AsciiEnd(bytes, i);
+    if (i == bytes.size() || !passes[static_cast<unsigned char>(bytes[i])]) return i;
+  }
+}
+
 }  // namespace
 
 void TInterpreter::SelectCodePage() {
+  // A font table entry's code page is set while its name is read.
+  const bool inFontTable = Destination() == TWordId::FontTable;
+  if (!codePageStale_ && !inFontTable) return;
+  codePageStale_ = false;
   int codePage = 0;
-  if (Destination() == TWordId::FontTable) {
+  if (inFontTable) {
     codePage = tables_.Fonts.EntryCodePage();
   } else {
     const int font = tables_.FontOf(State().Char);
     if (font >= 0) codePage = tables_.Fonts[font].CodePage;
   }
   decoder_.SetCodePage(codePage ? codePage : documentCodePage_);
+  passes_ = decoder_.CodePage() == 1250 ? &codepages::Cp1250RoundTrips() : nullptr;
 }
 
 void TInterpreter::OnText(std::string_view bytes) {
@@ -56,24 +69,35 @@ void TInterpreter::OnText(std::string_view bytes) {
   std::size_t run = 0;  // start of the ASCII run not yet given out
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bulk && decoder_.PassesAscii()) {
-      i = AsciiEnd(bytes, i);
+      i = passes_ ? PassEnd(bytes, i, *passes_) : AsciiEnd(bytes, i);
       if (i == bytes.size()) break;
     }
-    if (bulk) EmitBodyAscii(bytes.substr(run, i - run));
+    if (bulk) EmitBodyBytes(bytes.substr(run, i - run));
     run = i + 1;
     FeedByte(static_cast<unsigned char>(bytes[i]));
   }
-  if (bulk) EmitBodyAscii(bytes.substr(run));
+  if (bulk) EmitBodyBytes(bytes.substr(run));
 }
 
-void TInterpreter::EmitBodyAscii(std::string_view bytes) {
+void TInterpreter::EmitBodyBytes(std::string_view bytes) {
   if (bytes.empty() || State().Char.Hidden) return;
-  events_.Text(bytes, State());
+  if (passes_) {
+    events_.Cp1250Text(bytes, State());
+  } else {
+    events_.Text(bytes, State());
+  }
 }
 
 void TInterpreter::OnByte(unsigned char byte) {
-  if (!TakesText(Destination())) return;
+  const TWordId dest = Destination();
+  if (!TakesText(dest)) return;
   SelectCodePage();
+  if (dest == TWordId::Body && passes_ && (*passes_)[byte]) {
+    FlushSurrogate();
+    const char c = static_cast<char>(byte);
+    EmitBodyBytes({&c, 1});
+    return;
+  }
   FeedByte(byte);
 }
 
@@ -118,6 +142,9 @@ void TInterpreter::EmitChar(char32_t c) {
 }
 
 void TInterpreter::RouteChar(char32_t c) {
+  // A level's text and numbers hold small numbers, 0 among them.
+  if (Destination() == TWordId::LevelText) return tables_.Lists.AddLevelText(c);
+  if (Destination() == TWordId::LevelNumbers) return tables_.Lists.AddLevelNumber(c);
   if (c == 0) return;  // NUL is no text, however it is written
   switch (Destination()) {
     case TWordId::Body:

@@ -10,6 +10,7 @@ namespace quelvar::rtf {
 void TInterpreter::OnDestination(TWordId id) {
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
+  codePageStale_ = true;
   const auto enter = [&](bool inPlace) {
     dest = inPlace ? id : TWordId::Skip;
     return inPlace;
@@ -27,6 +28,10 @@ void TInterpreter::OnDestination(TWordId id) {
       if (enter(outer == TWordId::List || outer == TWordId::ListOverride)) {
         tables_.Lists.BeginLevel(outer == TWordId::ListOverride);
       }
+      return;
+    case TWordId::LevelText:
+    case TWordId::LevelNumbers:
+      enter(outer == TWordId::ListLevel);
       return;
     case TWordId::ParaNumbering:
       if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
@@ -60,7 +65,7 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::DocCodePage:
-      documentCodePage_ = value;
+      SetDocumentCodePage(value);
       break;
     case TWordId::BulletLevel:
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
@@ -76,8 +81,9 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
     ch.Hidden = on;
     return;
   }
-  const auto style = static_cast<TFontStyles>(bit);
-  ch.Style = on ? ch.Style | style : ch.Style & static_cast<TFontStyles>(~style);
+  const auto mask = static_cast<std::uint8_t>(bit);
+  std::uint8_t& bits = id == TWordId::Effect ? ch.Effects : ch.Style;
+  bits = on ? bits | mask : bits & static_cast<std::uint8_t>(~mask);
   CharChanged();
 }
 
@@ -105,7 +111,7 @@ void TInterpreter::OnValue(TWordId id, int value) {
       CharChanged();
       break;
     case TWordId::AnsiCodePage:
-      if (codepages::TByteDecoder::Supports(value)) documentCodePage_ = value;
+      if (codepages::TByteDecoder::Supports(value)) SetDocumentCodePage(value);
       break;
     case TWordId::Unicode:
       OnUtf16(value);
@@ -140,6 +146,12 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
       if (dest == TWordId::ListLevel || dest == TWordId::ListOverride) {
         tables_.Lists.SetLevelFormat(dest == TWordId::ListLevel, value);
       }
+      break;
+    case TWordId::LevelStart:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelStart(value);
+      break;
+    case TWordId::LevelFollow:
+      if (dest == TWordId::ListLevel) tables_.Lists.SetLevelFollow(value);
       break;
     case TWordId::FontCharset:
       if (dest == TWordId::FontTable) tables_.Fonts.SetCharset(value);

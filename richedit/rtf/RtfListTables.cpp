@@ -5,6 +5,8 @@ namespace quelvar::rtf {
 namespace {
 
 constexpr int kBulletFormat = 23;  // \levelnfc23: the level shows a bullet
+// A level's number text is a few characters; longer is no document's.
+constexpr std::size_t kMaxLevelText = 64;
 
 }  // namespace
 
@@ -18,8 +20,8 @@ void TListTables::BeginOverride() {
 
 void TListTables::BeginLevel(bool ofOverride) {
   levelOfOverride_ = ofOverride;
-  if (ofOverride && !overrides_.empty()) overrides_.back().Formats.push_back(kNoFormat);
-  if (!ofOverride && !lists_.empty()) lists_.back().Formats.push_back(kNoFormat);
+  if (ofOverride && !overrides_.empty()) overrides_.back().Levels.emplace_back();
+  if (!ofOverride && !lists_.empty()) lists_.back().Levels.emplace_back();
 }
 
 void TListTables::SetListId(bool ofOverride, int id) {
@@ -39,28 +41,54 @@ void TListTables::SetLevelFormat(bool inLevel, int format) {
     if (!overrides_.empty()) overrides_.back().Format = format;
     return;
   }
-  std::vector<int>* formats = nullptr;
-  if (levelOfOverride_ && !overrides_.empty()) formats = &overrides_.back().Formats;
-  if (!levelOfOverride_ && !lists_.empty()) formats = &lists_.back().Formats;
-  if (formats && !formats->empty()) formats->back() = format;
+  if (TLevel* last = LastLevel()) last->Format = format;
 }
 
-int TListTables::LevelFormat(const std::vector<int>& formats, int level) {
-  if (level < 0 || static_cast<std::size_t>(level) >= formats.size()) return kNoFormat;
-  return formats[static_cast<std::size_t>(level)];
+void TListTables::SetLevelStart(int start) {
+  if (TLevel* last = LastLevel()) last->StartAt = start;
+}
+
+void TListTables::SetLevelFollow(int follow) {
+  if (TLevel* last = LastLevel()) last->Follow = follow;
+}
+
+void TListTables::AddLevelText(char32_t c) {
+  TLevel* last = LastLevel();
+  if (last && last->Text.size() < kMaxLevelText) last->Text += c;
+}
+
+void TListTables::AddLevelNumber(char32_t c) {
+  TLevel* last = LastLevel();
+  if (last && last->Numbers.size() < kMaxLevelText) last->Numbers += c;
+}
+
+TListTables::TLevel* TListTables::LastLevel() {
+  std::vector<TLevel>* levels = nullptr;
+  if (levelOfOverride_ && !overrides_.empty()) levels = &overrides_.back().Levels;
+  if (!levelOfOverride_ && !lists_.empty()) levels = &lists_.back().Levels;
+  return levels && !levels->empty() ? &levels->back() : nullptr;
+}
+
+TListTables::TLevel TListTables::LevelAt(const std::vector<TLevel>& levels, int level) {
+  if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return {};
+  return levels[static_cast<std::size_t>(level)];
+}
+
+TListTables::TLevel TListTables::LevelOf(int number, int level) const {
+  const auto found = overrideByNumber_.find(number);
+  if (found == overrideByNumber_.end()) return {};
+  const TOverride& over = overrides_[found->second];
+  TLevel result = LevelAt(over.Levels, level);
+  if (result.Format == kNoFormat) result.Format = over.Format;
+  if (result.Format == kNoFormat) {
+    const auto list = listById_.find(over.ListId);
+    if (list != listById_.end()) result = LevelAt(lists_[list->second].Levels, level);
+  }
+  return result;
 }
 
 bool TListTables::IsBullet(int number, int level) const {
-  const auto found = overrideByNumber_.find(number);
-  if (found == overrideByNumber_.end()) return false;
-  const TOverride& over = overrides_[found->second];
-  int format = LevelFormat(over.Formats, level);
-  if (format == kNoFormat) format = over.Format;
-  if (format == kNoFormat) {
-    const auto list = listById_.find(over.ListId);
-    if (list != listById_.end()) format = LevelFormat(lists_[list->second].Formats, level);
-  }
-  return format == kBulletFormat;
+  return LevelOf(number, level).Format == kBulletFormat;
 }
 
 }  // namespace quelvar::rtf

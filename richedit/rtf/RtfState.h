@@ -8,12 +8,17 @@
 
 namespace quelvar::rtf {
 
+// TCharState::Effects; either shows the text in capitals.
+inline constexpr std::uint8_t kCaps = 1 << 0;
+inline constexpr std::uint8_t kSmallCaps = 1 << 1;
+
 struct TCharState {
   int Font = -1;  // index in the font table; -1: the \deff font
   int HalfPoints = 24;
   int Color = 0;
   TFontStyles Style = 0;
   bool Hidden = false;
+  std::uint8_t Effects = 0;
 
   bool operator==(const TCharState&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "richedit/codepages/CodePages.h"
+
 namespace quelvar::rtf {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 // The face of text without a font from the table, as Word and LibreOffice
 // show it (plain text keeps the control's own face).
 const char kNoFontFace[] = "Times New Roman";
+
+// \caps and \scaps show their text in capitals, as the control does.
+bool InCapitals(const TCharState& ch) {
+  return (ch.Effects & (kCaps | kSmallCaps)) != 0;
+}
 
 }  // namespace
 
@@ -48,13 +55,26 @@ std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   attrSent_ = false;
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
                      ch.Style, tables_.Fonts.NameVersion()};
+  std::optional<TRecentAttr>& recent = recentAttrs_[TAttrKeyHash{}(key) % kRecentAttrs];
+  if (recent && recent->Key == key) return attrIndex_ = recent->Index;
   const auto [it, added] = attrIndices_.try_emplace(key, 0);
   if (added) it->second = builder_.Intern(AttrOf(ch));
-  attrIndex_ = it->second;
-  return attrIndex_;
+  recent = TRecentAttr{key, it->second};
+  return attrIndex_ = it->second;
+}
+
+void TTextSink::StartParagraph(const TGroupState& state) {
+  paragraphStarted_ = true;
+  const TParaState& para = state.Para;
+  if (!tables_.Lists.Has(para.List) || tables_.Lists.IsBullet(para.List, para.Level)) return;
+  const std::u32string number = listNumbers_.Next(tables_.Lists, para.List, para.Level);
+  if (numberText_.empty() && !number.empty()) {
+    numberText_.push_back({builder_.AttrAt(AttrIndex(state.Char)), number});
+  }
 }
 
 void TTextSink::PrepareBody(const TGroupState& state) {
+  if (!paragraphStarted_) StartParagraph(state);
   if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
   const std::uint32_t index = AttrIndex(state.Char);
   if (attrSent_) return;
@@ -71,13 +91,26 @@ void TTextSink::BeforeContent() {
 void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
-  builder_.AppendBytes(ascii);
+  if (!InCapitals(state.Char)) {
+    builder_.AppendBytes(ascii);
+    return;
+  }
+  for (const char c : ascii) builder_.AppendByte(static_cast<char>(codepages::ToUpper(c)));
+}
+
+// Capitals take the characters' meaning; other text goes in as it is.
+void TTextSink::Cp1250Text(std::string_view bytes, const TGroupState& state) {
+  if (InCapitals(state.Char)) {
+    TReaderEvents::Cp1250Text(bytes, state);
+  } else {
+    Text(bytes, state);
+  }
 }
 
 void TTextSink::Char(char32_t c, const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
-  builder_.AppendCodePoint(c);
+  builder_.AppendCodePoint(InCapitals(state.Char) ? codepages::ToUpper(c) : c);
 }
 
 void TTextSink::NumberText(char32_t c, const TGroupState& state) {
@@ -111,6 +144,7 @@ void TTextSink::EndParagraph(const TGroupState& state, const TParaFormat& format
   BeforeContent();
   builder_.EndParagraph(format);
   cellAlignments_.clear();
+  paragraphStarted_ = false;
 }
 
 void TTextSink::LineBreak(const TGroupState& state) {

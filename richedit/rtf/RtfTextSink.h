@@ -2,12 +2,15 @@
 // text with the state in force, number text for old readers, cell, row,
 // line and paragraph ends. Out: the document the exact page reads. Number
 // text is held until the paragraph's first character (or its end) and dropped
-// for a bulleted paragraph, whose list the page writes itself. A cell end is
+// for a bulleted paragraph, whose list the page writes itself; a numbered
+// list paragraph without it gets the number its list level makes. A cell end is
 // a tab only when another cell follows, and a row read as one line takes
 // the alignment its cells share (left when they differ); a line break ends
 // a line, and the format at the paragraph's end applies to all its lines.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +18,7 @@
 
 #include "richedit/DocumentBuilder.h"
 #include "richedit/rtf/RtfEvents.h"
+#include "richedit/rtf/RtfListNumbers.h"
 
 namespace quelvar::rtf {
 
@@ -26,6 +30,7 @@ class TTextSink final : public TReaderEvents {
   void CharFormatChanged() override { attrDirty_ = true; }
   void Text(std::string_view ascii, const TGroupState& state) override;
   void Char(char32_t c, const TGroupState& state) override;
+  void Cp1250Text(std::string_view bytes, const TGroupState& state) override;
   void NumberText(char32_t c, const TGroupState& state) override;
   void LineBreak(const TGroupState& state) override;
   void ParagraphEnd(const TGroupState& state) override;
@@ -46,6 +51,9 @@ class TTextSink final : public TReaderEvents {
   void PrepareBody(const TGroupState& state);
   void BeforeContent();
   void FlushNumberText(bool bulleted);
+  // At a paragraph's first content: counts a numbered list paragraph and
+  // makes its number text when the document gave none.
+  void StartParagraph(const TGroupState& state);
   void EndParagraph(const TGroupState& state, const TParaFormat& format);
 
   const TDocumentTables& tables_;
@@ -70,6 +78,14 @@ class TTextSink final : public TReaderEvents {
     std::size_t operator()(const TAttrKey& k) const;
   };
   std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
+  // The last keys looked up, by their hash: densely formatted text turns
+  // between a few attribute sets.
+  struct TRecentAttr {
+    TAttrKey Key;
+    std::uint32_t Index;
+  };
+  static constexpr std::size_t kRecentAttrs = 64;
+  std::array<std::optional<TRecentAttr>, kRecentAttrs> recentAttrs_;
 
   struct TNumberText {
     TTextAttr Attr;
@@ -77,6 +93,8 @@ class TTextSink final : public TReaderEvents {
   };
   std::vector<TNumberText> numberText_;  // runs of equal attributes
   bool cellTabPending_ = false;
+  bool paragraphStarted_ = false;
+  TListNumbers listNumbers_;
   // The alignments of the cells ended in the current paragraph.
   std::vector<TAlignment> cellAlignments_;
 };

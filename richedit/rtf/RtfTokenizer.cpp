@@ -1,6 +1,11 @@
 #include "richedit/rtf/RtfTokenizer.h"
 
 #include <array>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quelvar::rtf {
 
@@ -13,17 +18,25 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The value of each byte as a hex digit, -1 for a byte that is none.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<std::int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) values[c] = static_cast<std::int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) values[c] = static_cast<std::int8_t>(c - 'A' + 10);
+  return values;
+}();
+
 int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  return kHexValues[static_cast<unsigned char>(c)];
 }
 
 // Bytes that end a text run: syntax, and the bytes that are not text.
+constexpr char kTextStops[] = {'{', '}', '\\', '\r', '\n', '\0'};
 constexpr std::array<bool, 256> kStopsText = [] {
   std::array<bool, 256> stops{};
-  for (const unsigned char c : {'{', '}', '\\', '\r', '\n', '\0'}) stops[c] = true;
+  for (const char c : kTextStops) stops[static_cast<unsigned char>(c)] = true;
   return stops;
 }();
 
@@ -47,6 +60,32 @@ TToken WithData(TTokenKind kind, std::string_view data) {
 
 bool IsSkipped(char c) {
   return c == '\r' || c == '\n' || c == '\0';
+}
+
+#ifdef __SSE2__
+// Sixteen bytes at a time: a mask of those that end a text run.
+unsigned StopMask(const char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i stops = _mm_setzero_si128();
+  for (const char c : kTextStops) {
+    stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(stops));
+}
+#endif
+
+// The first byte from pos on that ends a text run, or the end.
+std::size_t TextEnd(std::string_view in, std::size_t pos) {
+#ifdef __SSE2__
+  constexpr std::size_t kVector = 16;
+  for (; pos + kVector <= in.size(); pos += kVector) {
+    if (const unsigned mask = StopMask(in.data() + pos)) {
+      return pos + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+  }
+#endif
+  while (pos < in.size() && !kStopsText[static_cast<unsigned char>(in[pos])]) ++pos;
+  return pos;
 }
 
 }  // namespace
@@ -122,7 +161,7 @@ TToken TTokenizer::ReadHexByte() {
 
 TToken TTokenizer::ReadText() {
   const std::size_t start = pos_;
-  while (pos_ < in_.size() && !kStopsText[static_cast<unsigned char>(in_[pos_])]) ++pos_;
+  pos_ = TextEnd(in_, pos_);
   return WithData(TTokenKind::Text, in_.substr(start, pos_ - start));
 }
 

@@ -17,9 +17,14 @@ std::string Quoted(const std::string& path) {
   return quoted + "'";
 }
 
+std::string ConvertProgram() {
+  const char* other = std::getenv("QUELVAR_CONVERT_UNDER_TEST");
+  return other && *other ? other : QUELVAR_CONVERT_EXE;
+}
+
 TCliResult RunCli(const std::string& arguments, const std::string& stdinFile) {
   TTempDir capture;
-  const std::string command = Quoted(QUELVAR_CONVERT_EXE) + " " + arguments + " <" +
+  const std::string command = Quoted(ConvertProgram()) + " " + arguments + " <" +
                               Quoted(stdinFile.empty() ? "/dev/null" : stdinFile) + " >" +
                               Quoted(capture.File("out")) + " 2>" + Quoted(capture.File("err"));
   TCliResult result;

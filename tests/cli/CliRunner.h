@@ -11,6 +11,10 @@ struct TCliResult {
   std::string Err;
 };
 
+// The program under test; QUELVAR_CONVERT_UNDER_TEST names another build
+// (an older one, to see the tests fail on it).
+std::string ConvertProgram();
+
 // arguments are passed to the shell as written; stdinFile may be empty.
 TCliResult RunCli(const std::string& arguments, const std::string& stdinFile = "");
 

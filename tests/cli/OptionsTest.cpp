@@ -16,7 +16,7 @@ TEST(PageNameFor, FollowsTheOutputOptions) {
       {{"-d", "out", "dir/a.rtf"}, "dir/a.rtf", "out/a.htm", false},
       {{"-o", "x.html", "a.rtf"}, "a.rtf", "x.html", false},
       {{"-"}, "-", "stdin.htm", true},
-      {{"-d", "out", "-"}, "-", "out/stdin.htm", false},
+      {{"-d", "out", "-"}, "-", "out/stdin.htm", true},
       {{"-o", "-", "a.rtf"}, "a.rtf", "-", true},
       {{"--", "-d"}, "-d", "-d.htm", false},
   };

@@ -86,6 +86,24 @@ class TInfoDlgTest : public QObject {
     QVERIFY(!icon.isNull());
   }
 
+  void minimizedByTheDesktopTheBoxComesBack() {
+    QVERIFY(!(TInfoDlg().windowFlags() & Qt::WindowMinimizeButtonHint));
+    bool minimized = false;
+    int polls = 0;
+    bool cameBack = false;
+    Show([&](TInfoDlg& box) {
+      if (!minimized) {
+        minimized = true;
+        box.showMinimized();
+        return;
+      }
+      cameBack = !box.isMinimized();
+      if (!cameBack && ++polls < 400) return;
+      box.CloseBtn->click();
+    });
+    QVERIFY(cameBack);
+  }
+
   void labelsKeepTheirWholeText_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("name");

@@ -26,6 +26,7 @@ class TApplicationTest : public QObject {
 
  private slots:
   void titleAndIconBeforeAnyWindow() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quelvar"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quelvar"));
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
@@ -53,6 +54,21 @@ class TApplicationTest : public QObject {
     QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes.Seen[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!button.isDown());
+  }
+
+  void afterTheErrorBoxTheWindowTakesInputAgain() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TMessageBoxCatcher boxes;
+    quelvar::TApplication::Guard([] { throw quelvar::Exception("Chyba"); });
+    QCOMPARE(boxes.Seen.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+  }
+
+  void czechTextsOfQtItself() {
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Otevřít"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
   }
 
   void markupInAMessageIsShownAsPlainText() {

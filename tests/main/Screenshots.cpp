@@ -20,7 +20,7 @@ void Save(QWidget* widget, const QString& file) {
 int main(int argc, char** argv) {
   quelvar::TApplication app(argc, argv);
   const QDir out(app.arguments().value(1, QStringLiteral(".")));
-  quelvar::TMainForm form({QStringLiteral("quelvar"), QStringLiteral("samples/ukazka.rtf")});
+  quelvar::TMainForm form({"quelvar", "samples/ukazka.rtf"});
   form.show();
   QTimer::singleShot(kSettleMs, &form, [&] {
     Save(&form, out.filePath(QStringLiteral("main-window.png")));

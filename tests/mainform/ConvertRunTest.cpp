@@ -135,6 +135,25 @@ class TConvertRunTest : public QObject {
     if (walkPumps) QCOMPARE(observer.Pumps[2].Position, observer.Pumps[2].Maximum);
   }
 
+  // A long text still pumps every hundred characters, but the bar moves in
+  // a thousandth of the text at a time and ends full.
+  void longTextMovesTheBarInCoarseSteps() {
+    constexpr int kLength = 1'000'000;
+    Source(kLength);
+    QList<int> values;
+    connect(form_->ConvertBar, &QProgressBar::valueChanged, this,
+            [&](int value) { values.append(value); });
+    TPumpObserver observer(*form_);
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QCOMPARE(observer.Pumps.size(), 3 + kLength / 100);
+    QVERIFY(values.contains(kLength));
+    QVERIFY2(values.size() <= 1000 + 2, qPrintable(QString::number(values.size())));
+    for (int i = 1; i < values.size(); ++i) {
+      if (values[i] != 0)
+        QVERIFY(values[i] - values[i - 1] >= kLength / 1000 || values[i - 1] == 0);
+    }
+  }
+
   void escCancelsARunAndNothingIsWritten_data() {
     QTest::addColumn<int>("pump");
     QTest::newRow("while loading") << 0;
@@ -209,6 +228,63 @@ class TConvertRunTest : public QObject {
     QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
     QVERIFY(quelvar::test::ReadFile(page).contains("xxx"));
+  }
+
+  void focusComesBackWhenTheRunEnds_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("written") << "written" << false;
+    QTest::newRow("cancelled") << "cancelled" << false;
+    QTest::newRow("the source cannot be opened") << "missing" << false;
+    QTest::newRow("the page cannot be written") << "read-only" << false;
+    QTest::newRow("Převést clicked: back on the button") << "written" << true;
+  }
+  void focusComesBackWhenTheRunEnds() {
+    QFETCH(QString, ending);
+    QFETCH(bool, byMouse);
+    const QString page = Source(250);
+    if (ending == QStringLiteral("missing")) form_->FileNameEdit->setText(Path("chybi.rtf"));
+    if (ending == QStringLiteral("read-only")) {
+      quelvar::test::WriteFile(page, "chráněno");
+      QFile::setPermissions(page, QFile::ReadOwner);
+    }
+    // Any box is recorded and closed, so that one Enter opened by mistake shows.
+    QStringList boxes;
+    TModalHandler handler([&](QWidget* modal) {
+      boxes << QString::fromLatin1(modal->metaObject()->className());
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) return box->done(QMessageBox::Ok);
+      modal->close();
+    });
+    int runPumps = 0;
+    TPumpObserver observer(*form_, [&](int) {
+      if (!IsConverting(*form_)) return;  // the error box's own loop
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QVERIFY2(!qobject_cast<QPushButton*>(focus), qPrintable(focus->objectName()));
+      if (++runPumps != 1) return;
+      QTest::keyClick(focus, Qt::Key_Return);
+      if (ending == QStringLiteral("cancelled")) PressEsc(*form_);
+    });
+    QWidget* start = byMouse ? static_cast<QWidget*>(form_->ConvertBtn) : form_->FileNameEdit;
+    if (byMouse) {
+      QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    } else {
+      form_->FileNameEdit->setFocus();
+      QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
+    }
+    const bool failed =
+        ending == QStringLiteral("missing") || ending == QStringLiteral("read-only");
+    QCOMPARE(boxes, failed ? QStringList{QStringLiteral("QMessageBox")} : QStringList());
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+
+    // The next Enter converts again.
+    boxes.clear();
+    QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(page);
+    form_->FileNameEdit->setText(Path(QStringLiteral("dopis.txt")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(QFile::exists(page));
+    QCOMPARE(boxes, QStringList());
   }
 
   void droppedNameDuringARunDoesNotChangeThatRun() {

@@ -1,12 +1,18 @@
 // The main window around the conversion: how it opens, its layout and keys,
 // the open-file dialog, dropped files and the command-line argument.
+#include <sys/stat.h>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <memory>
@@ -34,11 +40,19 @@ int ContentsWidth(const QPushButton& button) {
   return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
-// Types the full path into the dialog's name box, as a user would, and
-// confirms.
+QLineEdit* NameBox(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Puts the full path into the dialog's name box and confirms.
 void Choose(QFileDialog& dialog, const QString& path) {
-  dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+  NameBox(dialog)->setText(path);
   static_cast<QDialog&>(dialog).accept();
+}
+
+bool Exists(const QByteArray& path) {
+  struct stat info;
+  return stat(path.constData(), &info) == 0;
 }
 
 }  // namespace
@@ -49,7 +63,7 @@ class TMainFormTest : public QObject {
   std::unique_ptr<quelvar::test::TScratchDir> dir_;
   std::unique_ptr<TMainForm> form_;
 
-  void Open(const QStringList& arguments = {}) {
+  void Open(const QByteArrayList& arguments = {}) {
     form_ = std::make_unique<TMainForm>(arguments);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -132,6 +146,52 @@ class TMainFormTest : public QObject {
     QTRY_VERIFY(!form_->isVisible());
   }
 
+  void letterAloneOnAFocusedButtonIsItsAccelerator_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("O on Konec opens the about box") << "QuitBtn" << int(Qt::Key_O) << "about";
+    QTest::newRow("K on O aplikaci... quits") << "InfoBtn" << int(Qt::Key_K) << "closed";
+    QTest::newRow("P on ... converts") << "FileNameBtn" << int(Qt::Key_P) << "converted";
+    QTest::newRow("S on Převést focuses the box") << "ConvertBtn" << int(Qt::Key_S) << "box";
+    QTest::newRow("a letter of no caption does nothing") << "InfoBtn" << int(Qt::Key_X) << "";
+    QTest::newRow("in the box a letter is typed") << "FileNameEdit" << int(Qt::Key_K) << "typed";
+  }
+  void letterAloneOnAFocusedButtonIsItsAccelerator() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    Open();
+    const QString source = Path(QStringLiteral("a.txt"));
+    quelvar::test::WriteFile(source, "a");
+    form_->FileNameEdit->setText(source);
+    QStringList seen;
+    TModalHandler about([&](QWidget* modal) {
+      seen << QStringLiteral("about");
+      qobject_cast<quelvar::TInfoDlg*>(modal)->CloseBtn->click();
+    });
+    QWidget* focused = form_->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key));
+    QTest::qWait(300);  // a pressed button clicks once it has been seen down
+    if (QFile::exists(Path(QStringLiteral("a.htm")))) seen << QStringLiteral("converted");
+    if (!form_->isVisible()) seen << QStringLiteral("closed");
+    if (focused != form_->FileNameEdit && QApplication::focusWidget() == form_->FileNameEdit)
+      seen << QStringLiteral("box");
+    if (form_->FileNameEdit->text() != source) seen << QStringLiteral("typed");
+    QCOMPARE(seen.join(u','), effect);
+  }
+
+  void letterOfADisabledButtonDoesNothing() {
+    Open();
+    form_->ConvertBtn->setEnabled(false);
+    form_->QuitBtn->setFocus();
+    QTest::keyClick(form_->QuitBtn, Qt::Key_P);
+    QTest::qWait(300);
+    QVERIFY(!PagesWritten());
+    QVERIFY(form_->isVisible());
+  }
+
   void enterOnAnotherButtonPressesThatButton() {
     Open();
     quelvar::test::WriteFile(Path(QStringLiteral("a.txt")), "a");
@@ -148,25 +208,46 @@ class TMainFormTest : public QObject {
   }
 
   void commandLineArgumentGoesIntoTheBoxUnchanged_data() {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("text");
     QTest::newRow("a name with spaces, relative")
-        << QStringList{"quelvar", "moje texty/dopis.rtf", "druhy.rtf"}
+        << QByteArrayList{"quelvar", "moje texty/dopis.rtf", "druhy.rtf"}
         << QStringLiteral("moje texty/dopis.rtf");
-    QTest::newRow("no argument") << QStringList{"quelvar"} << QString();
-    QTest::newRow("an empty argument is none") << QStringList{"quelvar", ""} << QString();
+    QTest::newRow("UTF-8") << QByteArrayList{"quelvar", "čeština.rtf"}
+                           << QStringLiteral("čeština.rtf");
+    QTest::newRow("no argument") << QByteArrayList{"quelvar"} << QString();
+    QTest::newRow("an empty argument is none") << QByteArrayList{"quelvar", ""} << QString();
   }
   void commandLineArgumentGoesIntoTheBoxUnchanged() {
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(QString, text);
     Open(arguments);
     QCOMPARE(form_->FileNameEdit->text(), text);
   }
 
+  void nameNotInUtf8KeepsItsBytes() {
+    // "černý" in Latin-2: its bytes 0xE8 and 0xFD are not UTF-8.
+    const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+    const QByteArray source = folder +
+                              "\xE8"
+                              "ern\xFD.txt";
+    QFile file;
+    QVERIFY(
+        file.open(fopen(source.constData(), "w"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
+    file.write("text");
+    file.close();
+    Open({"quelvar", source});
+    quelvar::test::TMessageBoxCatcher boxes;
+    QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
+    QCOMPARE(boxes.Seen.size(), 0);
+    QVERIFY(Exists(folder + "\xE8"
+                            "ern\xFD.htm"));
+  }
+
   void commandLineArgumentStartsNothing() {
     const QString source = Path(QStringLiteral("dopis.txt"));
     quelvar::test::WriteFile(source, "text");
-    Open({QStringLiteral("quelvar"), source});
+    Open({"quelvar", QFile::encodeName(source)});
     QTest::qWait(50);
     QVERIFY(!form_->CancelBtn->isEnabled());
     QVERIFY(!PagesWritten());
@@ -209,6 +290,100 @@ class TMainFormTest : public QObject {
                                    QStringLiteral("všechny soubory (*)")}));
     QCOMPARE(form_->FileNameEdit->text(), chosen);
     QCOMPARE(form_->focusWidget(), form_->FileNameEdit);
+  }
+
+  void fileDialogSpeaksCzechUnderItsOwnCaption() {
+    Open();
+    QString title, lookIn, open, cancel;
+    TModalHandler handler([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      title = dialog->windowTitle();
+      lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      open = buttons->button(QDialogButtonBox::Open)->text();
+      cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+      dialog->reject();
+    });
+    QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Otevřít"));
+    QCOMPARE(lookIn, QStringLiteral("Hledat v:"));
+    QCOMPARE(open, QStringLiteral("&Otevřít"));
+    QCOMPARE(cancel, QStringLiteral("Zrušit"));
+    std::unique_ptr<QMenu> menu(form_->FileNameEdit->createStandardContextMenu());
+    QVERIFY2(menu->actions().value(0)->text().startsWith(QStringLiteral("&Zpět")),
+             qPrintable(menu->actions().value(0)->text()));
+  }
+
+  void nameCompletionClosesWithTheDialog() {
+    for (const char* name : {"dopis-leden.rtf", "dopis-unor.rtf"})
+      quelvar::test::WriteFile(Path(QString::fromLatin1(name)), "{\\rtf1 a}");
+    Open();
+    form_->FileNameEdit->setText(Path(QStringLiteral("x.rtf")));
+    bool completionShown = false;
+    TModalHandler handler([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog) return;
+      QLineEdit* box = NameBox(*dialog);
+      if (box->text() != QStringLiteral("dopis")) {
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("dopis"));
+        return;
+      }
+      QAbstractItemView* list = box->completer()->popup();
+      if (!list->isVisible()) return;  // the folder is read in the background
+      completionShown = true;
+      Choose(*dialog, Path(QStringLiteral("dopis-leden.rtf")));
+    });
+    QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
+    QVERIFY(completionShown);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form_->FileNameEdit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(QFile::exists(Path(QStringLiteral("dopis-leden.htm"))));
+  }
+
+  void fileDialogStartsInTheFolderOfTheName_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a name in a folder: that folder") << "slozka/dopis.rtf"
+                                                     << "slozka";
+    QTest::newRow("a folder: the folder itself") << "slozka"
+                                                 << "slozka";
+    QTest::newRow("empty: where it was last used") << ""
+                                                   << "posledni";
+    QTest::newRow("a folder that is not there: where it was last used") << "chybi/dopis.rtf"
+                                                                        << "posledni";
+  }
+  void fileDialogStartsInTheFolderOfTheName() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QDir(dir_->path()).mkdir(QStringLiteral("slozka"));
+    QDir(dir_->path()).mkdir(QStringLiteral("posledni"));
+    {
+      // An earlier run confirmed a file in "posledni".
+      Open();
+      TModalHandler handler([&](QWidget* modal) {
+        Choose(*qobject_cast<QFileDialog*>(modal), Path(QStringLiteral("posledni/stary.rtf")));
+      });
+      QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
+      form_.reset();
+    }
+    QSettings settings(QStringLiteral("Dorvath"), QStringLiteral("Quelvar"));
+    QCOMPARE(settings.value(QStringLiteral("FileNameDlg/Folder")).toString(),
+             Path(QStringLiteral("posledni")));
+    Open();
+    form_->FileNameEdit->setText(box.isEmpty() ? box : Path(box));
+    QString folder, preset;
+    TModalHandler handler([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      folder = dialog->directory().absolutePath();
+      preset = NameBox(*dialog)->text();
+      dialog->reject();
+    });
+    QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
+    QCOMPARE(folder, Path(start));
+    QCOMPARE(preset,
+             box.endsWith(QStringLiteral(".rtf")) ? QStringLiteral("dopis.rtf") : QString());
   }
 
   void cancelledFileDialogOnlyMovesTheFocus() {

@@ -1,8 +1,13 @@
 // The main window's outer top-left corner through the per-user settings.
+// Run on one offscreen screen, on two side by side and at twice the scale.
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <memory>
 
 #include "mainform/MainForm.h"
+#include "resources/UserSettings.h"
 #include "tests/main/TestSupport.h"
 
 using quelvar::TMainForm;
@@ -20,9 +25,30 @@ QVariant Stored(const QString& key) {
   return settings.value(QStringLiteral("2.00/") + key);
 }
 
+QString StorePath() {
+  return QSettings(QStringLiteral("Dorvath"), QStringLiteral("Quelvar")).fileName();
+}
+
+void WriteStore(const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(StorePath()).path());
+  quelvar::test::WriteFile(StorePath(), bytes);
+}
+
 // Where a window lands when nothing moves it.
 QPoint Unplaced() {
   return QWidget().pos();
+}
+
+QRect Screen(int index) {
+  return QGuiApplication::screens().value(index)->geometry();
+}
+
+// How much of the frame the screen shows: all of it, but for the frame's
+// few pixels, which Qt learns only once the window is shown.
+bool ShowsAlmostAll(const QRect& screen, const QRect& frame) {
+  const int frameSlack = 8;
+  const QRect seen = screen.intersected(frame);
+  return seen.width() >= frame.width() - frameSlack && seen.height() >= frame.height() - frameSlack;
 }
 
 }  // namespace
@@ -39,8 +65,9 @@ class TWindowPositionTest : public QObject {
     QTest::addColumn<QPoint>("corner");
     QTest::newRow("on screen") << QPoint(120, 80);
     QTest::newRow("origin is a stored place too") << QPoint(0, 0);
-    QTest::newRow("negative, left of and above the screen") << QPoint(-250, -40);
-    QTest::newRow("outside every screen, applied unchanged") << QPoint(30000, 20000);
+    QTest::newRow("negative, partly left of and above the screen") << QPoint(-250, -40);
+    if (QGuiApplication::screens().size() > 1)
+      QTest::newRow("on the second screen") << Screen(1).center();
   }
   void positionSurvivesARestart() {
     QFETCH(QPoint, corner);
@@ -56,6 +83,37 @@ class TWindowPositionTest : public QObject {
     QCOMPARE(again.pos(), corner);
     again.show();
     QCOMPARE(again.pos(), corner);
+  }
+
+  void positionOffEveryScreenComesOntoTheNearest_data() {
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<int>("screen");
+    QRect all;
+    for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+    const int last = int(QGuiApplication::screens().size()) - 1;
+    QTest::newRow("right of every screen") << QPoint(all.right() + 500, all.top() + 10) << last;
+    QTest::newRow("far above and left") << QPoint(-5000, -5000) << 0;
+    QTest::newRow("past 16 bits, where X would wrap it") << QPoint(70000, 70000) << last;
+    QTest::newRow("a sliver left on the screen")
+        << QPoint(all.right() - 10, all.top() + 10) << last;
+    if (last == 0) {
+      // At twice the scale this is 1800,1400 in device pixels.
+      QTest::newRow("900,700") << QPoint(900, 700) << 0;
+    } else {
+      QTest::newRow("below the shorter first screen, where no screen is")
+          << QPoint(100, Screen(0).bottom() + 100) << 0;
+    }
+  }
+  void positionOffEveryScreenComesOntoTheNearest() {
+    QFETCH(QPoint, stored);
+    QFETCH(int, screen);
+    Put(QStringLiteral("MainForm.Left"), stored.x());
+    Put(QStringLiteral("MainForm.Top"), stored.y());
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(ShowsAlmostAll(Screen(screen), form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(form.x()).arg(form.y())));
   }
 
   void firstRunStoresOnlyThePositionUnderTheVersion() {
@@ -107,6 +165,41 @@ class TWindowPositionTest : public QObject {
     QCOMPARE(boxes.Seen[0].Title, QStringLiteral("Quelvar"));
     QCOMPARE(boxes.Seen[0].Text, QStringLiteral("Failed to set data for 'MainForm.Left'"));
     QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
+  }
+
+  void fileQtCannotParseGetsBothValuesWithoutAReport() {
+    QByteArray garbage = "[2.00]\nMainForm.Left=1\n[no end of section\n";
+    for (int i = 0; i < 4096; ++i) garbage += char((i * 7919 + 13) % 251);
+    WriteStore(garbage);
+    {
+      // Qt reports the file's form after a save to a copy of it.
+      const QString copy = dir_->filePath(QStringLiteral("copy.conf"));
+      QVERIFY(QFile::copy(StorePath(), copy));
+      QSettings settings(copy, QSettings::IniFormat);
+      settings.setValue(QStringLiteral("a"), 1);
+      settings.sync();
+      QCOMPARE(settings.status(), QSettings::FormatError);
+    }
+    TMessageBoxCatcher boxes;
+    {
+      TMainForm form;
+      form.move(140, 90);
+    }
+    QCOMPARE(boxes.Seen.size(), 0);
+    QCOMPARE(Stored(QStringLiteral("MainForm.Left")).toInt(), 140);
+    QCOMPARE(Stored(QStringLiteral("MainForm.Top")).toInt(), 90);
+  }
+
+  void oversizedFileIsNotRewrittenAndThatIsReported() {
+    QByteArray lines = "[2.00]\nMainForm.Left=1\nMainForm.Top=2\n[ballast]\n";
+    for (int i = 0; lines.size() <= quelvar::kMaxSettingsFileBytes; ++i)
+      lines += "key" + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\n";
+    WriteStore(lines);
+    TMessageBoxCatcher boxes;
+    { TMainForm form; }
+    QCOMPARE(boxes.Seen.size(), 1);
+    QCOMPARE(boxes.Seen[0].Text, QStringLiteral("Failed to set data for 'MainForm.Left'"));
+    QCOMPARE(quelvar::test::ReadFile(StorePath()), lines);
   }
 };
 

@@ -46,7 +46,8 @@ fi
 
 convert="$root/usr/bin/quelvar-convert"
 version="$("$convert" --version)" || fail "quelvar-convert --version failed"
-[[ "$version" == "Quelvar "* ]] || fail "quelvar-convert --version printed '$version'"
+[[ "$version" == "quelvar-convert (Quelvar) "[0-9]*$'\n'*"MIT"* ]] ||
+  fail "quelvar-convert --version printed '$version'"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$sample" "$work/ukazka.rtf"

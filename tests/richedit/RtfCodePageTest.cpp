@@ -39,6 +39,22 @@ const TTextCase kCodePages[] = {
 };
 INSTANTIATE_TEST_SUITE_P(CodePages, RtfText, testing::ValuesIn(kCodePages), CaseName());
 
+// Windows-1250 bytes under code page 1250 go into the text without decoding;
+// what decoding would drop or replace still is.
+const TTextCase kCp1250Bytes[] = {
+    {"HexBytesAmidAscii", R"({\rtf1\ansicpg1250 P\'f8\'edli\'9a})", "P\xF8\xEDli\x9A"},
+    {"RawBytesAmidAscii", "{\\rtf1\\ansicpg1250 P\xF8\xEDli\x9A \xE8x}", "P\xF8\xEDli\x9A \xE8x"},
+    {"UndefinedHexByte", R"({\rtf1\ansicpg1250 a\'81b})", "a?b"},
+    {"UndefinedRawByte", "{\\rtf1\\ansicpg1250 a\x81\xE8}", "a?\xE8"},
+    {"NulHexByte", R"({\rtf1\ansicpg1250 a\'00b})", "ab"},
+    {"HiddenBytes", "{\\rtf1\\ansicpg1250 a{\\v \\'e8\xE8}b}", "ab"},
+    {"AfterUnpairedSurrogate", R"({\rtf1\ansicpg1250\uc0 \u55357\'e8})", "?\xE8"},
+    {"FontLeaves1250", R"({\rtf1\ansicpg1250{\fonttbl{\f1\fcharset0 A;}}\'e8{\f1 \'e8}\'e8})",
+     "\xE8?\xE8"},
+    {"RawBytesInCapitals", "{\\rtf1\\ansicpg1250 {\\caps \xE8\x9A}}", "\xC8\x8A"},
+};
+INSTANTIATE_TEST_SUITE_P(Cp1250Bytes, RtfText, testing::ValuesIn(kCp1250Bytes), CaseName());
+
 const TTextCase kUnicode[] = {
     {"UnicodeWithFallback", R"({\rtf1 \u269?x})", "\xE8x"},
     {"HexFallbackCountsOne", R"({\rtf1 \u269\'e8x})", "\xE8x"},
@@ -49,6 +65,8 @@ const TTextCase kUnicode[] = {
     {"UcIsScopedToGroup", R"({\rtf1{\uc2 a}\u269 bc})",
      "a\xE8"
      "c"},
+    {"FallbackStopsAtGroupStart", R"({\rtf1\uc2\u269{x}y})", "\xE8xy"},
+    {"GroupInheritsUc", R"({\rtf1\uc2{\u269 abx}})", "\xE8x"},
     {"FallbackStopsAtGroupEnd", R"({\rtf1{\uc3\u269 a}b})",
      "\xE8"
      "b"},
@@ -114,6 +132,7 @@ const TWideCase kWide[] = {
      U"\u2713"},
     {"UnknownPictureFontReadsAsSymbol", R"({\rtf1{\fonttbl{\f0\fcharset2 Marlett;}}\f0 a})",
      U"\u03B1"},
+    {"Cp1250UndefinedByte", R"({\rtf1\ansicpg1250 \'98})", U"\uFFFD"},
 };
 INSTANTIATE_TEST_SUITE_P(Wide, RtfWide, testing::ValuesIn(kWide), CaseName());
 

@@ -1,49 +1,42 @@
-// The word table's lookup: each listed word finds its own row, and a name
-// that only resembles one finds none.
+// The word table as a whole: every row is found by its name and by no other,
+// and a word of each kind does what its row says when a document uses it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <string>
 #include <string_view>
 
+#include "RtfTestSupport.h"
+#include "richedit/codepages/CodePages.h"
 #include "richedit/rtf/RtfControlWords.h"
+#include "richedit/rtf/RtfReader.h"
+#include "richedit/rtf/RtfTokenizer.h"
 
 namespace quelvar::rtf {
 namespace {
 
-struct TFound {
-  std::string_view Name;
-  TWordKind Kind;
-  TWordId Id;
-  std::int32_t Default;
-};
+using test::AttrAt;
+using test::FormatAt;
 
-const TFound kListed[] = {
-    {"\n", TWordKind::Symbol, TWordId::ParagraphEnd, 0},
-    {"*", TWordKind::Flag, TWordId::Ignorable, 0},
-    {"~", TWordKind::Symbol, TWordId::Char, 0xA0},
-    {"b", TWordKind::Toggle, TWordId::Style, 1},
-    {"f", TWordKind::Value, TWordId::Font, 0},
-    {"fs", TWordKind::Value, TWordId::FontSize, 24},
-    {"par", TWordKind::Symbol, TWordId::ParagraphEnd, 0},
-    {"pard", TWordKind::Flag, TWordId::Pard, 0},
-    {"u", TWordKind::Value, TWordId::Unicode, 0},
-    {"uc", TWordKind::Value, TWordId::UnicodeSkip, 1},
-    {"fonttbl", TWordKind::Destination, TWordId::FontTable, 0},
-    {"fldinst", TWordKind::Destination, TWordId::Skip, 0},
-    {"levelnfcn", TWordKind::Value, TWordId::LevelFormat, 0},
-    {"colorschememapping", TWordKind::Destination, TWordId::Skip, 0},
-    {"ululdbwave", TWordKind::Toggle, TWordId::Style, 4},
-    {"zwnj", TWordKind::Symbol, TWordId::Nothing, 0},
-};
+// How a document names the word: a control symbol has no delimiter.
+std::string Written(const TControlWord& word) {
+  const bool symbol =
+      word.Name.size() == 1 && !std::isalpha(static_cast<unsigned char>(word.Name[0]));
+  std::string written = "\\";
+  written += word.Name;
+  if (!symbol) written += ' ';
+  return written;
+}
 
-TEST(ControlWords, ListedWordsFindTheirRow) {
-  for (const TFound& want : kListed) {
-    SCOPED_TRACE(want.Name);
-    const TControlWord* word = FindControlWord(want.Name);
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->Name, want.Name);
-    EXPECT_EQ(word->Kind, want.Kind);
-    EXPECT_EQ(word->Id, want.Id);
-    EXPECT_EQ(word->Default, want.Default);
+TEST(ControlWords, EveryRowIsFoundByItsNameOnly) {
+  std::set<std::string_view> names;
+  for (const TControlWord& word : ControlWordTable()) {
+    SCOPED_TRACE(std::string(word.Name));
+    EXPECT_EQ(FindControlWord(word.Name), &word);
+    EXPECT_TRUE(names.insert(word.Name).second) << "listed twice";
+    EXPECT_LE(word.Name.size(), kMaxWordLength);
+    EXPECT_EQ(FindControlWord(std::string(word.Name) + "x"), nullptr);
   }
 }
 
@@ -52,6 +45,44 @@ TEST(ControlWords, LookalikesFindNothing) {
                                       "fonttblx", "lang", "sa", "fi", "li", "ul ", "'"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FindControlWord(name), nullptr);
+  }
+}
+
+// Each row, used in a document, acts as its kind and id say.
+TEST(ControlWords, EveryRowActsAsItsKind) {
+  for (const TControlWord& word : ControlWordTable()) {
+    SCOPED_TRACE(std::string(word.Name));
+    const std::string name = Written(word);
+    if (word.Kind == TWordKind::Destination && word.Id == TWordId::Skip) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 a{" + name + "gone}b}").Text, "ab");
+      EXPECT_EQ(ReadRtf("{\\rtf1 a{\\*" + name + "gone}b}").Text, "ab");
+    } else if (word.Kind == TWordKind::Destination && word.Id == TWordId::Keep) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 a{" + name + "kept}b}").Text, "akeptb");
+    } else if (word.Kind == TWordKind::Toggle && word.Id == TWordId::Style) {
+      const auto doc = ReadRtf("{\\rtf1 " + name + "x\\" + std::string(word.Name) + "0 y}");
+      EXPECT_EQ(AttrAt(doc, 0).Style, word.Default);
+      EXPECT_EQ(AttrAt(doc, 1).Style, 0);
+    } else if (word.Kind == TWordKind::Toggle && word.Id == TWordId::Effect) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 " + name + "x\\" + std::string(word.Name) + "0 y}").Text, "Xy");
+    } else if (word.Kind == TWordKind::Flag && word.Id == TWordId::Alignment) {
+      EXPECT_EQ(FormatAt(ReadRtf("{\\rtf1 " + name + "x}"), 0).Alignment, word.Default);
+    } else if (word.Kind == TWordKind::Symbol && word.Id == TWordId::Char) {
+      const auto doc = ReadRtf("{\\rtf1 a" + name + "b}");
+      ASSERT_EQ(doc.Text.size(), 3u);
+      const auto c = static_cast<char32_t>(word.Default);
+      const int byte = codepages::UnicodeToCp1250(c);
+      if (byte >= 0) {
+        EXPECT_EQ(static_cast<unsigned char>(doc.Text[1]), byte);
+      } else {
+        ASSERT_EQ(doc.Wide.size(), 1u);
+        EXPECT_EQ(doc.Wide[0].CodePoint, c);
+      }
+    } else if (word.Kind == TWordKind::Symbol && word.Id == TWordId::Nothing) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 a" + name + "b}").Text, "ab");
+    } else if (word.Kind == TWordKind::Symbol &&
+               (word.Id == TWordId::ParagraphEnd || word.Id == TWordId::LineBreak)) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 a" + name + "b}").Text, "a\r\nb");
+    }
   }
 }
 

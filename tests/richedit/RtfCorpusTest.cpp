@@ -62,6 +62,7 @@ struct TCorpusCase {
   const char* File;
   std::vector<std::string_view> Words;  // in reading order, UTF-8 here
   bool Bullets;
+  std::vector<std::string_view> Absent = {};  // text the reading must skip
 };
 void PrintTo(const TCorpusCase& c, std::ostream* os) {
   *os << c.Name;
@@ -79,6 +80,9 @@ TEST_P(RtfCorpusFile, HoldsItsWords) {
     const std::size_t found = doc.Text.find(wanted, at);
     ASSERT_NE(found, std::string::npos) << word;
     at = found + wanted.size();
+  }
+  for (const auto word : GetParam().Absent) {
+    EXPECT_EQ(doc.Text.find(ToCp1250(word)), std::string::npos) << word;
   }
   bool bullets = false;
   for (const auto& para : doc.Paras) bullets |= para.Format.Numbering == NumberingBullet;
@@ -113,7 +117,12 @@ const TCorpusCase kFiles[] = {
     {"MacWordBullets", "wordmac-bullets.rtf", {"First item", "Third item"}, true},
     {"WordPadTable", "wordpad-table.rtf", {"a\tb\r\nc\td"}, false},
     {"CocoaTable", "cocoa-pages-table.rtf", {"Header A\tHeader B\tHeader C", "A1\tB1\tC1"}, false},
-    {"HeadersAndFootersSkipped", "wordmac-headers-footers.rtf", {"Body Text"}, false},
+    {"HeadersAndFootersSkipped",
+     "wordmac-headers-footers.rtf",
+     {"Body Text"},
+     false,
+     {"Even page header", "Odd Page Header", "Even Page Footer", "Odd Page Footer",
+      "First Page Header", "First Page Footer"}},
     {"TruncatedKeepsTextBeforeCut", "malformed-truncated-lo74.rtf", {"Příliš"}, true},
     {"EarlyCloseEndsDocument", "lo6-extra-close-brace.rtf", {"mismatched braces."}, false},
     {"BackslashNewlineLines", "textedit-line-breaks.rtf", {"A\r\nB\r\nC"}, false},

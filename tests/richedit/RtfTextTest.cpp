@@ -37,6 +37,10 @@ const TTextCase kSpecialChars[] = {
     {"NonBreakingSpaceAndHyphen", R"({\rtf1 a\~b\_c})",
      "a\xA0"
      "b?c"},
+    // Regression: \caps and \scaps text kept its small letters.
+    {"CapsShowCapitals", "{\\rtf1\\ansicpg1250 a{\\caps b\\'9e\\u283?}\\scaps c\\scaps0 d}",
+     "aB\x8E\xCC"
+     "Cd"},
     {"OptionalHyphenAndJoinersVanish", R"({\rtf1 a\-b\zwj c\zwnj d})", "abcd"},
     {"WideSpacesAreSpaces", R"({\rtf1 a\emspace b\enspace c\qmspace d})", "a b c d"},
 };

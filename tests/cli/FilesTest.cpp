@@ -1,0 +1,234 @@
+// What quelvar-convert reads and what it writes over, run for real: named
+// pipes, devices, links planted by someone else, a second user, small file
+// systems.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Child.h"
+#include "CliRunner.h"
+#include "TempDir.h"
+
+namespace quelvar {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExitedWith;
+using testing::Quoted;
+using testing::RunCli;
+using testing::TChild;
+using testing::TChildSetup;
+using testing::TTempDir;
+
+constexpr uid_t kOtherUser = 65534;
+constexpr uid_t kThirdUser = 65533;
+
+std::string LoadFailure(const std::string& name, const std::string& reason) {
+  return "quelvar-convert: Chyba při otevírání souboru \"" + name +
+         "\". Zadali jste chybné jméno souboru nebo je soubor využíván jinou aplikací. (" + reason +
+         ")\n";
+}
+
+bool CanSwitchUsers() {
+  return geteuid() == 0 && std::system("setpriv --reuid=65534 true 2>/dev/null") == 0;
+}
+
+// A folder the other user can reach.
+void Open(const TTempDir& dir) {
+  fs::permissions(dir.Path(), fs::perms(0755));
+}
+
+// Each of these used to hang in open() or read until memory ran out.
+TEST(QuelvarConvertInputs, RefusesWhatIsNotARegularFileAtOnceAndSaysWhy) {
+  TTempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe.rtf").c_str(), 0600), 0);
+  { std::ofstream(dir.File("huge.rtf")); }
+  fs::resize_file(dir.File("huge.rtf"), std::uintmax_t{3} << 30);
+  fs::create_directory(dir.File("folder.rtf"));
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {dir.File("pipe.rtf"), "a named pipe, not a regular file"},
+      {"/dev/zero", "a device, not a regular file"},
+      {dir.File("huge.rtf"), "larger than 1024 MiB, the limit"},
+      {dir.File("folder.rtf"), "Is a directory"},
+      {dir.File("missing.rtf"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    TChild child(TChildSetup{.Args = {"-o", dir.File("page.htm"), c.name}});
+    EXPECT_TRUE(ExitedWith(child.Wait(std::chrono::seconds(10)), 1)) << c.name;
+    EXPECT_EQ(child.Err(), LoadFailure(c.name, c.reason));
+  }
+  EXPECT_FALSE(fs::exists(dir.File("page.htm")));
+}
+
+TEST(QuelvarConvertInputs, NamesWhyAnotherUsersFileCannotBeRead) {
+  if (!CanSwitchUsers()) GTEST_SKIP() << "needs root and setpriv";
+  TTempDir dir;
+  Open(dir);
+  dir.Write("secret.rtf", "x");
+  fs::permissions(dir.File("secret.rtf"), fs::perms(0600));
+  TChild child(TChildSetup{.Args = {"-o", "-", dir.File("secret.rtf")}, .User = kOtherUser});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 1));
+  EXPECT_EQ(child.Err(), LoadFailure(dir.File("secret.rtf"), "Permission denied"));
+}
+
+// A named pipe as the page used to block until someone read it.
+TEST(QuelvarConvertPages, ANamedPipeNobodyReadsFailsAtOnce) {
+  TTempDir dir;
+  dir.Write("a.rtf", "text");
+  ASSERT_EQ(mkfifo(dir.File("page.htm").c_str(), 0600), 0);
+  TChild child(TChildSetup{.Args = {"-o", dir.File("page.htm"), dir.File("a.rtf")}});
+  EXPECT_TRUE(ExitedWith(child.Wait(std::chrono::seconds(10)), 1));
+  EXPECT_EQ(child.Err(), "quelvar-convert: Cannot create file " + dir.File("page.htm") +
+                             " (No such device or address)\n");
+}
+
+// The landed build overwrote its source with -o, and with "*" turned a
+// hand-written index.htm into an escaped-text page over itself.
+TEST(QuelvarConvertPages, NeverReplacesOneOfTheRunsInputs) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;  // names inside the folder
+    std::string kept;               // an input that must stay as it was
+  } cases[] = {
+      {"-o names the source", {"-o", "same.rtf", "same.rtf"}, "same.rtf"},
+      {"a source is its own page", {"index.htm", "same.rtf"}, "index.htm"},
+      {"a later source is an earlier one's page", {"same.rtf", "same.htm"}, "same.htm"},
+  };
+  for (const auto& c : cases) {
+    TTempDir dir;
+    dir.Write("same.rtf", "{\\rtf1 source}");
+    dir.Write("same.htm", "<p>hand-written</p>");
+    dir.Write("index.htm", "<p>hand-written</p>");
+    const std::string before = dir.Read(c.kept);
+    std::string args;
+    for (const std::string& arg : c.args) {
+      args += ' ';
+      args += Quoted(arg.starts_with("-") ? arg : dir.File(arg));
+    }
+    const auto result = RunCli(args);
+    EXPECT_EQ(result.Exit, 1) << c.what;
+    EXPECT_NE(result.Err.find("quelvar-convert: Cannot create file " + dir.File(c.kept) +
+                              " (it is one of the files being converted)\n"),
+              std::string::npos)
+        << c.what << ": " << result.Err;
+    EXPECT_EQ(dir.Read(c.kept), before) << c.what;
+  }
+}
+
+// As cp does: a second source of the same name must not silently replace
+// the page the first one made a moment before.
+TEST(QuelvarConvertPages, WillNotOverwriteAPageJustCreated) {
+  TTempDir dir;
+  fs::create_directories(dir.File("a"));
+  fs::create_directories(dir.File("b"));
+  dir.Write("a/dopis.rtf", "first");
+  dir.Write("b/dopis.rtf", "second");
+  const auto result =
+      RunCli("-d " + Quoted(dir.File("out")) + " " + Quoted(dir.File("a/dopis.rtf")) + " " +
+             Quoted(dir.File("b/dopis.rtf")));
+  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Err, "quelvar-convert: will not overwrite just-created '" +
+                            dir.File("out/dopis.htm") + "' with '" + dir.File("b/dopis.rtf") +
+                            "'\n");
+  EXPECT_NE(dir.Read("out/dopis.htm").find("<title>first</title>"), std::string::npos);
+}
+
+// The README's own example: the folder is made on the first run; on the next
+// one -n keeps the pages, which is what it asks for, so no failure.
+TEST(QuelvarConvertPages, DirectoryIsMadeAndKeptPagesAreNoFailure) {
+  TTempDir dir;
+  dir.Write("a.rtf", "first");
+  const std::string args =
+      "-n -d " + Quoted(dir.File("web/pages")) + " " + Quoted(dir.File("a.rtf"));
+  const auto first = RunCli(args);
+  EXPECT_EQ(first.Exit, 0) << first.Err;
+  EXPECT_EQ(first.Err, "");
+  dir.Write("a.rtf", "second");
+  const auto again = RunCli(args);
+  EXPECT_EQ(again.Exit, 0);
+  EXPECT_EQ(again.Err,
+            "quelvar-convert: " + dir.File("web/pages/a.htm") + " exists, not replaced\n");
+  EXPECT_NE(dir.Read("web/pages/a.htm").find("<title>first</title>"), std::string::npos);
+}
+
+TEST(QuelvarConvertPages, StandardInputGoesToStandardOutputAlsoWithDirectory) {
+  TTempDir dir;
+  dir.Write("in.txt", "piped");
+  for (const std::string& args : {"-d " + Quoted(dir.File("out")) + " -", std::string()}) {
+    const auto result = RunCli(args, dir.File("in.txt"));
+    EXPECT_EQ(result.Exit, 0) << args << result.Err;
+    EXPECT_NE(result.Out.find("<title>piped</title>"), std::string::npos) << args;
+  }
+  EXPECT_TRUE(!fs::exists(dir.File("out")) || fs::is_empty(dir.File("out")));
+}
+
+TEST(QuelvarConvertPages, NoFileWithATerminalOnStandardInputIsWrongUsage) {
+  TChild child(TChildSetup{.StdinTerminal = true});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 2));
+  EXPECT_TRUE(child.Err().starts_with("quelvar-convert: no input file\n"));
+}
+
+// Someone else plants dopis.htm as a link to a file of the user's in a
+// shared sticky folder; converting dopis.rtf must not replace that file.
+TEST(QuelvarConvertPages, ALinkPlantedBySomeoneElseNeverRedirectsThePage) {
+  if (!CanSwitchUsers()) GTEST_SKIP() << "needs root and setpriv";
+  TTempDir home, shared;
+  Open(home);
+  home.Write("letter.txt", "the user's own file");
+  ASSERT_EQ(chown(home.File("letter.txt").c_str(), kOtherUser, kOtherUser), 0);
+  fs::permissions(shared.Path(), fs::perms(01777));
+  shared.Write("dopis.rtf", "text");
+  ASSERT_EQ(chown(shared.File("dopis.rtf").c_str(), kOtherUser, kOtherUser), 0);
+  fs::create_symlink(home.File("letter.txt"), shared.File("dopis.htm"));
+  ASSERT_EQ(lchown(shared.File("dopis.htm").c_str(), kThirdUser, kThirdUser), 0);
+  TChild child(TChildSetup{.Args = {shared.File("dopis.rtf")}, .User = kOtherUser});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 1));
+  EXPECT_EQ(child.Err(), "quelvar-convert: Cannot create file " + shared.File("dopis.htm") +
+                             " (Operation not permitted)\n");
+  EXPECT_EQ(home.Read("letter.txt"), "the user's own file");
+}
+
+// A page the user may write in a folder the user may not: updated in place
+// with a warning, where the landed build gave up.
+TEST(QuelvarConvertPages, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
+  if (!CanSwitchUsers()) GTEST_SKIP() << "needs root and setpriv";
+  TTempDir dir;
+  Open(dir);
+  dir.Write("a.rtf", "new text");
+  dir.Write("a.htm", "old page");
+  ASSERT_EQ(chown(dir.File("a.htm").c_str(), kOtherUser, kOtherUser), 0);
+  TChild child(TChildSetup{.Args = {dir.File("a.rtf")}, .User = kOtherUser});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 0));
+  EXPECT_EQ(child.Err(),
+            "quelvar-convert: warning: " + dir.File("a.htm") +
+                " was rewritten in place, not atomically: its folder is not writable\n");
+  EXPECT_NE(dir.Read("a.htm").find("<title>new text</title>"), std::string::npos);
+}
+
+// A batch onto a full disk names each page that failed and why.
+TEST(QuelvarConvertPages, AFullDiskNamesEachPageThatFailed) {
+  TTempDir sources, full;
+  if (geteuid() != 0 || mount("tmpfs", full.Path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here";
+  }
+  sources.Write("a.txt", std::string(100'000, 'a'));
+  sources.Write("b.txt", std::string(100'000, 'b'));
+  const auto result = RunCli("-d " + Quoted(full.Path()) + " " + Quoted(sources.File("a.txt")) +
+                             " " + Quoted(sources.File("b.txt")));
+  umount(full.Path().c_str());
+  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Err, "quelvar-convert: Stream write error (" + full.File("a.htm") +
+                            ": No space left on device)\n"
+                            "quelvar-convert: Stream write error (" +
+                            full.File("b.htm") + ": No space left on device)\n");
+}
+
+}  // namespace
+}  // namespace quelvar
