@@ -1,11 +1,8 @@
 #include <windows.h>
 
-#include <algorithm>
-#include <array>
-
 #include "platform/Files.h"
+#include "platform/Transfer.h"
 #include "platform/windows/Handle.h"
-#include "platform/windows/Transfer.h"
 #include "platform/windows/WideText.h"
 
 namespace quelvar::platform {
@@ -18,12 +15,6 @@ namespace {
 
 [[noreturn]] void FailWithLastError(const std::string& name) {
   Fail(name, ErrorText(static_cast<int>(GetLastError())));
-}
-
-void CheckSize(const std::string& name, std::uint64_t size) {
-  if (size > kMaxInputBytes) {
-    Fail(name, "larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB, the limit");
-  }
 }
 
 // Only files on a disk have an end that comes without waiting for someone.
@@ -52,27 +43,12 @@ std::size_t ReadSome(HANDLE file, char* into, std::size_t room, const TTransfer&
   Fail(name, ErrorText(static_cast<int>(error)));
 }
 
-// The size the file reported first, then whatever follows, as on POSIX.
 std::string ReadToEnd(HANDLE file, const std::string& name, std::uint64_t expected,
                       const TTransferCheck& check) {
-  TTransfer transfer{check, 0, expected};
-  std::string bytes(expected, '\0');
-  while (transfer.Done < expected) {
-    const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);
-    const std::size_t got = ReadSome(file, bytes.data() + transfer.Done, room, transfer, name);
-    if (got == 0) break;
-    transfer.Done += got;
-    transfer.Ask();
-  }
-  bytes.resize(transfer.Done);
-  std::array<char, 64 * 1024> more;
-  while (const std::size_t got = ReadSome(file, more.data(), more.size(), transfer, name)) {
-    bytes.append(more.data(), got);
-    transfer.Done += got;
-    CheckSize(name, transfer.Done);
-    transfer.Ask();
-  }
-  return bytes;
+  return platform::ReadToEnd(name, expected, check,
+                             [&](char* into, std::size_t room, const TTransfer& transfer) {
+                               return ReadSome(file, into, room, transfer, name);
+                             });
 }
 
 std::uint64_t SizeOf(HANDLE file) {
@@ -85,7 +61,7 @@ std::string ReadStandardInput(const TTransferCheck& check) {
   std::uint64_t expected = 0;
   if (GetFileType(input) == FILE_TYPE_DISK) {
     expected = SizeOf(input);
-    CheckSize("-", expected);
+    CheckInputSize("-", expected);
   }
   return ReadToEnd(input, "-", expected, check);
 }
@@ -111,7 +87,7 @@ std::string ReadInputFile(const std::string& name, const TTransferCheck& check) 
   if (!file.Valid()) FailWithLastError(name);
   CheckKind(name, file.Get());
   const std::uint64_t size = SizeOf(file.Get());
-  CheckSize(name, size);
+  CheckInputSize(name, size);
   return ReadToEnd(file.Get(), name, size, check);
 }
 

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "platform/Files.h"
+#include "platform/Transfer.h"
 #include "platform/windows/Handle.h"
 #include "platform/windows/PendingFiles.h"
-#include "platform/windows/Transfer.h"
 #include "platform/windows/WideText.h"
 
 namespace quelvar::platform {
@@ -60,8 +60,6 @@ std::wstring ResolveLinks(const std::wstring& target) {
   return path;
 }
 
-const TTransferCheck kNoCheck;
-
 }  // namespace
 
 struct TPageSave::TState {
@@ -84,10 +82,8 @@ struct TPageSave::TState {
   void OpenInPlace();
   void ReplaceTarget();
   void RemoveTemp();
-  // A page rewritten in place cannot be stopped once its first byte is out.
   TTransfer Progress() const {
-    const bool pastReturn = kind == TSaveKind::InPlace && done > 0;
-    return {pastReturn ? kNoCheck : check, done, expected};
+    return SaveProgress(check, kind == TSaveKind::InPlace, done, expected);
   }
 };
 
