@@ -10,6 +10,7 @@
 #include "convert/Conversion.h"
 #include "main/Application.h"
 #include "mainform/MainForm.h"
+#include "mainform/PumpPacer.h"
 
 namespace quelvar {
 
@@ -23,6 +24,7 @@ class TMainForm::THost : public TConvertHost {
   void ShowStatus(std::string_view text) override {
     form_.ConvertLabel->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     form_.ConvertLabel->adjustSize();
+    pacer_.Hurry();
   }
   void SetProgressMax(std::size_t max) override {
     // The bar counts in int; a longer text moves it in coarser steps.
@@ -37,7 +39,9 @@ class TMainForm::THost : public TConvertHost {
     shown_ = position;
     form_.ConvertBar->setValue(int(position / divisor_));
   }
-  void ProcessMessages() override { TApplication::ProcessMessages(); }
+  void ProcessMessages() override {
+    if (pacer_.Due()) TApplication::ProcessMessages();
+  }
   bool Canceled() override { return form_.Canceled; }
 
  private:
@@ -47,6 +51,7 @@ class TMainForm::THost : public TConvertHost {
   std::size_t divisor_ = 1;
   std::size_t step_ = 0;
   std::size_t shown_ = 0;
+  TPumpPacer pacer_;
 };
 
 // Marks the run and, when the window was closed during it, closes the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -49,10 +50,11 @@ bool KernelWouldFollow(const struct stat& link, const struct stat& folder) {
 }
 
 std::string LinkTarget(const std::string& path, const std::string& name) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  char buffer[PATH_MAX];
+  const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
   if (length < 0) Fail(TFileAction::Create, name, errno);
-  target.resize(static_cast<std::size_t>(length));
+  if (length == sizeof buffer) Fail(TFileAction::Create, name, ENAMETOOLONG);
+  const std::string target(buffer, static_cast<std::size_t>(length));
   return target.starts_with('/') ? target : FolderOf(path) + "/" + target;
 }
 
@@ -113,7 +115,9 @@ bool CanLinkUnnamed() {
 }
 
 std::string ProcPath(int fd) {
-  return "/proc/self/fd/" + std::to_string(fd);
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  return path;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 #include "infodlg/InfoDlg.h"
@@ -60,6 +61,13 @@ class TPumpObserver : public QObject {
     for (const TPump& pump : Pumps) statuses << pump.Status;
     return statuses;
   }
+  // The statuses without repeats: each phase once, in order.
+  QStringList Phases() const {
+    QStringList phases;
+    for (const TPump& pump : Pumps)
+      if (phases.isEmpty() || phases.last() != pump.Status) phases << pump.Status;
+    return phases;
+  }
   QList<TPump> Pumps;
 
  private:
@@ -67,6 +75,26 @@ class TPumpObserver : public QObject {
   std::function<void(int)> act_;
   QTimer timer_;
 };
+
+// Calls seen for each event of the given type that reaches the widget.
+class TEventSpy : public QObject {
+ public:
+  TEventSpy(QWidget* widget, QEvent::Type type, std::function<void()> seen)
+      : type_(type), seen_(std::move(seen)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
+
+// A plain text whose walk takes tens of milliseconds even in a release build.
+constexpr int kLongText = 8'000'000;
 
 const QString kLoading = QStringLiteral("Načítám...");
 const QString kConverting = QStringLiteral("Převádím...");
@@ -108,35 +136,31 @@ class TConvertRunTest : public QObject {
     TPumpObserver observer(*form_, [&](int) { QVERIFY(IsConverting(*form_)); });
     QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
 
-    QCOMPARE(observer.Statuses(),
-             (QStringList{kLoading, kConverting, kConverting, kConverting, kSaving}));
-    QCOMPARE(observer.Pumps[2].Position, 100);
-    QCOMPARE(observer.Pumps[3].Position, 200);
-    QCOMPARE(observer.Pumps[3].Maximum, 250);
-    QCOMPARE(observer.Pumps[4].Position, 0);
+    QCOMPARE(observer.Phases(), (QStringList{kLoading, kConverting, kSaving}));
+    QCOMPARE(observer.Pumps.last().Position, 0);
+    QCOMPARE(form_->ConvertBar->maximum(), 250);
     QVERIFY(IsIdle(*form_));
     QVERIFY(QFile::exists(page));
     QVERIFY(quelvar::test::ReadFile(page).contains(QByteArray(250, 'x')));
   }
 
-  void shortTextPumpsOnlyForItsPhases_data() {
+  void everyPhaseReachesTheWindow_data() {
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("walkPumps");
-    QTest::newRow("99 characters: no walk pump") << 99 << 0;
-    QTest::newRow("100 characters: one, with the bar full") << 100 << 1;
+    QTest::newRow("no character") << 0;
+    QTest::newRow("99 characters, less than one step") << 99;
+    QTest::newRow("100 characters") << 100;
   }
-  void shortTextPumpsOnlyForItsPhases() {
+  void everyPhaseReachesTheWindow() {
     QFETCH(int, length);
-    QFETCH(int, walkPumps);
     Source(length);
     TPumpObserver observer(*form_);
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
-    QCOMPARE(observer.Pumps.size(), 3 + walkPumps);
-    if (walkPumps) QCOMPARE(observer.Pumps[2].Position, observer.Pumps[2].Maximum);
+    QCOMPARE(observer.Phases(), (QStringList{kLoading, kConverting, kSaving}));
   }
 
-  // A long text still pumps every hundred characters, but the bar moves in
-  // a thousandth of the text at a time and ends full.
+  // The run offers the window a pump every hundred characters; the window
+  // takes only a few of them, and the bar moves in a thousandth of the text
+  // at a time and ends full.
   void longTextMovesTheBarInCoarseSteps() {
     constexpr int kLength = 1'000'000;
     Source(kLength);
@@ -145,7 +169,8 @@ class TConvertRunTest : public QObject {
             [&](int value) { values.append(value); });
     TPumpObserver observer(*form_);
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
-    QCOMPARE(observer.Pumps.size(), 3 + kLength / 100);
+    QVERIFY2(observer.Pumps.size() < kLength / 100,
+             qPrintable(QString::number(observer.Pumps.size())));
     QVERIFY(values.contains(kLength));
     QVERIFY2(values.size() <= 1000 + 2, qPrintable(QString::number(values.size())));
     for (int i = 1; i < values.size(); ++i) {
@@ -154,21 +179,61 @@ class TConvertRunTest : public QObject {
     }
   }
 
+  // Long enough that the walk hands control to the window several times.
+  void stornoClickedInTheWalkCancelsALongRun() {
+    const QString page = Source(kLongText);
+    quelvar::test::WriteFile(page, "stará stránka");
+    int clickedAt = -1;
+    TPumpObserver observer(*form_, [&](int index) {
+      const TPump& pump = observer.Pumps[index];
+      if (clickedAt >= 0 || pump.Status != kConverting || pump.Position == 0) return;
+      clickedAt = pump.Position;
+      QTest::mouseClick(form_->CancelBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QVERIFY(clickedAt > 0);
+    QVERIFY(clickedAt < kLongText);
+    QCOMPARE(observer.Phases(), (QStringList{kLoading, kConverting, kSaving}));
+    QCOMPARE(quelvar::test::ReadFile(page), QByteArray("stará stránka"));
+    QVERIFY(IsIdle(*form_));
+  }
+
+  // The bar paints itself at once when it moves; the system's requests to
+  // repaint the rest (a window uncovered) wait in the queue like any event,
+  // so events queued during the walk must be handled during the walk.
+  void queuedEventsAreHandledDuringALongRun() {
+    Source(kLongText);
+    QList<int> handledAt;
+    TEventSpy queued(form_->FileNameEdit, QEvent::UpdateRequest,
+                     [&] { handledAt << form_->ConvertBar->value(); });
+    TPumpObserver observer(*form_, [&](int) {
+      QCoreApplication::postEvent(form_->FileNameEdit, new QEvent(QEvent::UpdateRequest));
+    });
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    const auto inTheWalk = [](int value) { return value > 0 && value < kLongText; };
+    QVERIFY2(std::any_of(handledAt.begin(), handledAt.end(), inTheWalk),
+             qPrintable(QString::number(handledAt.size())));
+  }
+
   void escCancelsARunAndNothingIsWritten_data() {
-    QTest::addColumn<int>("pump");
-    QTest::newRow("while loading") << 0;
-    QTest::newRow("in the walk, after 200 of 250") << 3;
-    QTest::newRow("at the last pump, before saving") << 4;
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("while loading") << kLoading;
+    QTest::newRow("while converting") << kConverting;
+    QTest::newRow("at the last pump, before saving") << kSaving;
   }
   void escCancelsARunAndNothingIsWritten() {
-    QFETCH(int, pump);
+    QFETCH(QString, phase);
     const QString page = Source(250);
     quelvar::test::WriteFile(page, "stará stránka");
+    bool pressed = false;
     TPumpObserver observer(*form_, [&](int index) {
-      if (index == pump) PressEsc(*form_);
+      if (pressed || observer.Pumps[index].Status != phase) return;
+      pressed = true;
+      PressEsc(*form_);
     });
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
 
+    QVERIFY(pressed);
     QCOMPARE(quelvar::test::ReadFile(page), QByteArray("stará stránka"));
     QVERIFY(IsIdle(*form_));
     QCOMPARE(form_->ConvertBar->value(), 0);
@@ -292,7 +357,7 @@ class TConvertRunTest : public QObject {
     const QString other = Path(QStringLiteral("jiny.txt"));
     quelvar::test::WriteFile(other, "y");
     TPumpObserver observer(*form_, [&](int index) {
-      if (index != 1) return;
+      if (index != 1) return;  // the first pump of the walk
       // Onto the disabled box itself: the window takes it.
       QVERIFY(quelvar::test::DropFiles(*form_->FileNameEdit, {other}));
     });
@@ -304,20 +369,23 @@ class TConvertRunTest : public QObject {
 
   void aboutBoxHoldsTheRunUntilClosed() {
     const QString page = Source(250);
-    int pumpsWhileOpen = -1;
+    QString statusWhileOpen;
     TModalHandler handler([&](QWidget* modal) {
       auto* about = qobject_cast<quelvar::TInfoDlg*>(modal);
       QVERIFY(about);
       QVERIFY(IsConverting(*form_));
       QVERIFY(!QFile::exists(page));
-      pumpsWhileOpen = form_->ConvertBar->value();
+      statusWhileOpen = form_->ConvertLabel->text();
       about->CloseBtn->click();
     });
+    bool opened = false;
     TPumpObserver observer(*form_, [&](int index) {
-      if (index == 2) QTest::mouseClick(form_->InfoBtn, Qt::LeftButton);
+      if (opened || observer.Pumps[index].Status != kConverting) return;
+      opened = true;
+      QTest::mouseClick(form_->InfoBtn, Qt::LeftButton);
     });
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
-    QCOMPARE(pumpsWhileOpen, 100);
+    QCOMPARE(statusWhileOpen, kConverting);
     QCOMPARE(observer.Statuses().last(), kSaving);
     QVERIFY(QFile::exists(page));
   }
@@ -330,9 +398,13 @@ class TConvertRunTest : public QObject {
   void closingDuringARunLetsItFinishThenCloses() {
     QFETCH(bool, cancelToo);
     const QString page = Source(250);
+    QStringList acted;
     TPumpObserver observer(*form_, [&](int index) {
-      if (index == 2) QTest::mouseClick(form_->QuitBtn, Qt::LeftButton);
-      if (index == 3) {
+      const QString& status = observer.Pumps[index].Status;
+      if (acted.contains(status)) return;
+      acted << status;
+      if (status == kConverting) QTest::mouseClick(form_->QuitBtn, Qt::LeftButton);
+      if (status == kSaving) {
         QVERIFY(form_->isVisible());
         if (cancelToo) QTest::mouseClick(form_->CancelBtn, Qt::LeftButton);
       }
