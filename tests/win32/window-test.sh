@@ -20,9 +20,9 @@ work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  wineserver -k 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,7 +50,7 @@ reg_value() {  # the REG_DWORD of a value as a signed number, or nothing
 start_window() {  # start_window DOCUMENT: runs quelvar.exe and waits for its window
   (cd "$work" && exec wine "$exe" "$1") &
   app_pid=$!
-  window=$(timeout 30 xdotool search --sync --limit 1 --name '^Quelvar$')
+  window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name '^Quelvar$')
   xdotool windowfocus --sync "$window"
 }
 
@@ -91,7 +91,7 @@ xdotool key --window "$window" Return
 check "Enter writes the page" wait_file "$work/dopis.htm" 20
 check "the page equals the Linux build's" cmp -s "$work/dopis.htm" "$work/expected.htm"
 xdotool key --window "$window" alt+o
-info=$(timeout 10 xdotool search --sync --limit 1 --name '^Info$' || true)
+info=$(timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Info$' || true)
 check "Alt+O opens the about box" test -n "$info"
 if [ -n "$info" ]; then
   xdotool windowfocus --sync "$info"
@@ -99,7 +99,7 @@ if [ -n "$info" ]; then
 fi
 gone_info() {
   for _ in $(seq 50); do
-    xdotool search --name '^Info$' >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
