@@ -321,6 +321,15 @@ void TPageSave::Write(std::string_view bytes) {
   }
 }
 
+void TPageSave::StartFlush() noexcept {
+#ifdef SYNC_FILE_RANGE_WRITE
+  const TState& s = *state_;
+  if (s.flushed || s.kind == TSaveKind::Stream) return;
+  // Only a hint: Flush still waits for the page and reports its failure.
+  sync_file_range(s.file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;
@@ -329,18 +338,23 @@ void TPageSave::Flush() {
   s.flushed = true;
 }
 
-void TPageSave::Commit() {
+void TPageSave::Commit(TFolderFlush folder) {
   TState& s = *state_;
   if (s.finished) return;
   Flush();
   if (s.kind == TSaveKind::Replace) {
     s.Progress().Ask();
     s.ReplaceTarget();
-    // The rename itself reaches the disk only with its folder.
-    fsync(s.folder.Get());
+    if (folder == TFolderFlush::Now) FlushFolder();
   }
   s.finished = true;
   if (!s.file.Close() && s.kind != TSaveKind::Replace) Fail(TFileAction::Write, s.name, errno);
+}
+
+// The rename itself reaches the disk only with its folder.
+void TPageSave::FlushFolder() noexcept {
+  const TState& s = *state_;
+  if (s.kind == TSaveKind::Replace) fsync(s.folder.Get());
 }
 
 void TPageSave::Abort() noexcept {
