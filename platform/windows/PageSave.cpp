@@ -225,6 +225,9 @@ void TPageSave::Write(std::string_view bytes) {
   }
 }
 
+// Windows has no hint to start a write-back early; Flush does all of it.
+void TPageSave::StartFlush() noexcept {}
+
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;
@@ -232,7 +235,9 @@ void TPageSave::Flush() {
   s.flushed = true;
 }
 
-void TPageSave::Commit() {
+// The rename is durable when it returns (MOVEFILE_WRITE_THROUGH), so there is
+// no folder to flush later.
+void TPageSave::Commit(TFolderFlush) {
   TState& s = *state_;
   if (s.finished) return;
   Flush();
@@ -245,6 +250,8 @@ void TPageSave::Commit() {
     Fail(TFileAction::Write, s.name, GetLastError());
   }
 }
+
+void TPageSave::FlushFolder() noexcept {}
 
 void TPageSave::Abort() noexcept {
   TState& s = *state_;
