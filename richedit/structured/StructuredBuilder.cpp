@@ -405,7 +405,12 @@ void TStructuredBuilder::CellEnd(const rtf::TGroupState& state, int level) {
 void TStructuredBuilder::EndRow(int level) {
   TOpenTable& table = flow_->Tables.back();
   table.Table.Rows.push_back(std::move(table.Row));
-  table.Definitions.push_back(tables_.Rows.At(level));
+  // Rows of a table mostly share one definition.
+  const rtf::TRowDef& definition = tables_.Rows.At(level);
+  if (table.Definitions.empty() || !(table.Definitions.back() == definition)) {
+    table.Definitions.push_back(definition);
+  }
+  table.RowDefinitions.push_back(static_cast<std::uint32_t>(table.Definitions.size() - 1));
   table.Row = {};
 }
 
@@ -427,7 +432,7 @@ void TStructuredBuilder::CloseTable() {
   TOpenTable done = std::move(open);
   flow_->Tables.pop_back();
   if (done.Table.Rows.empty()) return;
-  LayOutTable(done.Table, done.Definitions);
+  LayOutTable(done.Table, done.Definitions, done.RowDefinitions);
   Container().push_back({TBlockKind::Table, static_cast<std::uint32_t>(doc_.Tables.size())});
   doc_.Tables.push_back(std::move(done.Table));
 }

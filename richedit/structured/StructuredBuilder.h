@@ -53,7 +53,8 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
 
   struct TOpenTable {
     TTable Table;
-    std::vector<rtf::TRowDef> Definitions;  // one per row
+    std::vector<rtf::TRowDef> Definitions;     // distinct ones
+    std::vector<std::uint32_t> RowDefinitions;  // per row, into Definitions
     TRow Row;                               // the row being read
     TCell Cell;                             // the cell being read
   };

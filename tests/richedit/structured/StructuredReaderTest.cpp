@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
             "T(R(C[rows3 w1000](P(\"tall\")) C[w1000](P(\"a\"))) "
             "R(C[covered w1000]() C[w1000](P(\"b\"))) R(C[covered w1000]() C[w1000](P(\"c\"))) "
             "R(C[w1000](P(\"d\")) C[w1000](P(\"e\"))))"},
+        TDumpCase{"VerticalMergeWithoutStartIsACell",
+                  "\\trowd\\clvmrg\\cellx1000\\pard\\intbl a\\cell\\row",
+                  "T(R(C[w1000](P(\"a\"))))"},
         TDumpCase{
             "Borders",
             "\\trowd\\clbrdrt\\brdrs\\cellx1000\\clbrdrt\\brdrnone\\cellx2000\\pard\\intbl "
