@@ -77,8 +77,6 @@ std::string ProcPath(int fd) {
   return path;
 }
 
-const TTransferCheck kNoCheck;
-
 }  // namespace
 
 struct TPageSave::TState {
@@ -106,10 +104,8 @@ struct TPageSave::TState {
   void ForgetTemp();
   void SetFinalAttributes() const;
   void ReplaceTarget();
-  // A page rewritten in place cannot be stopped once its first byte is out.
   TTransfer Progress() const {
-    const bool pastReturn = kind == TSaveKind::InPlace && done > 0;
-    return {pastReturn ? kNoCheck : check, done, expected};
+    return SaveProgress(check, kind == TSaveKind::InPlace, done, expected);
   }
 };
 
@@ -274,7 +270,7 @@ void TPageSave::Write(std::string_view bytes) {
   }
   while (!bytes.empty()) {
     const ssize_t count = write(s.file.Get(), bytes.data(), std::min(bytes.size(), kTransferChunk));
-    if (count < 0 && s.Progress().Retry(s.file.Get(), POLLOUT, errno)) continue;
+    if (count < 0 && RetryAfter(s.Progress(), s.file.Get(), POLLOUT, errno)) continue;
     if (count <= 0) Fail(TFileAction::Write, s.name, count == 0 ? ENOSPC : errno);
     bytes.remove_prefix(static_cast<std::size_t>(count));
     s.done += static_cast<std::uint64_t>(count);
