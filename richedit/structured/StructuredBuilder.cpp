@@ -80,6 +80,19 @@ TCharFormat TStructuredBuilder::FormatOf(const rtf::TCharState& ch) const {
   return format;
 }
 
+std::size_t TStructuredBuilder::TFormatKeyHash::operator()(const TFormatKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.Font) * 0x9E3779B1u;
+  for (const std::size_t part :
+       {static_cast<std::size_t>(k.HalfPoints), static_cast<std::size_t>(k.Color),
+        static_cast<std::size_t>(k.Background), static_cast<std::size_t>(k.DefaultFont),
+        std::size_t{k.FontNames} << 32 | k.Colors,
+        std::size_t{k.Style} | std::size_t{k.Effects} << 8 |
+            static_cast<std::size_t>(k.Vertical) << 16}) {
+    h = (h ^ part) * 0x9E3779B97F4A7C15;
+  }
+  return h >> 20;
+}
+
 std::uint32_t TStructuredBuilder::FormatIndex(const rtf::TCharState& ch) {
   if (!formatDirty_) return format_;
   formatDirty_ = false;
@@ -93,21 +106,17 @@ std::uint32_t TStructuredBuilder::FormatIndex(const rtf::TCharState& ch) {
                        ch.Style,
                        ch.Effects,
                        ch.Vertical};
-  std::size_t h = static_cast<std::size_t>(key.Font) * 0x9E3779B1u;
-  for (const std::size_t part :
-       {static_cast<std::size_t>(key.HalfPoints), static_cast<std::size_t>(key.Color),
-        static_cast<std::size_t>(key.Background),
-        std::size_t{key.Style} | std::size_t{key.Effects} << 8 |
-            static_cast<std::size_t>(key.Vertical) << 16}) {
-    h = (h ^ part) * 0x9E3779B97F4A7C15;
-  }
-  TCachedFormat& slot = formatCache_[(h >> 32) & (kFormatCacheSize - 1)];
+  TCachedFormat& slot = formatCache_[TFormatKeyHash{}(key) & (kFormatCacheSize - 1)];
   if (slot.Index == kNone || !(slot.Key == key)) {
-    TCharFormat format = FormatOf(ch);
-    const auto [it, added] =
-        formatIndex_.try_emplace(format, static_cast<std::uint32_t>(doc_.Formats.size()));
-    if (added) doc_.Formats.push_back(std::move(format));
-    slot = {key, it->second};
+    const auto [byKey, addedKey] = formatByKey_.try_emplace(key, 0);
+    if (addedKey) {
+      TCharFormat format = FormatOf(ch);
+      const auto [it, added] =
+          formatIndex_.try_emplace(format, static_cast<std::uint32_t>(doc_.Formats.size()));
+      if (added) doc_.Formats.push_back(std::move(format));
+      byKey->second = it->second;
+    }
+    slot = {key, byKey->second};
   }
   format_ = slot.Index;
   return format_;
@@ -141,17 +150,22 @@ void TStructuredBuilder::EndLinks() {
 
 // The text from start to the end of Text was just appended.
 void TStructuredBuilder::ExtendText(std::size_t start, const rtf::TGroupState& state) {
+  if (doc_.Text.size() > kMaxStructuredText) {
+    doc_.Text.resize(start);
+    return;
+  }
   const std::uint32_t format = FormatIndex(state.Char);
   if (flow_->LinksToStart) StartLinks();
   if (ParagraphHasContent()) {
     TInline& last = doc_.Inlines.back();
     if (last.Kind == TInlineKind::Text && last.Format == format &&
         last.Start + last.Length == start) {
-      last.Length = doc_.Text.size() - last.Start;
+      last.Length = static_cast<std::uint32_t>(doc_.Text.size() - last.Start);
       return;
     }
   }
-  doc_.Inlines.push_back({TInlineKind::Text, format, 0, start, doc_.Text.size() - start});
+  doc_.Inlines.push_back({TInlineKind::Text, format, 0, static_cast<std::uint32_t>(start),
+                          static_cast<std::uint32_t>(doc_.Text.size() - start)});
 }
 
 void TStructuredBuilder::Text(std::string_view ascii, const rtf::TGroupState& state) {
@@ -166,11 +180,34 @@ void TStructuredBuilder::Char(char32_t c, const rtf::TGroupState& state) {
   ExtendText(start, state);
 }
 
-// One inline for the run, however many characters need several bytes.
+// One inline for the run: ASCII copied at once, the other bytes from a
+// table of their UTF-8.
 void TStructuredBuilder::Cp1250Text(std::string_view bytes, const rtf::TGroupState& state) {
-  static const char32_t* const kCp1250 = codepages::SingleByteToUnicode(1250);
+  struct TUtf8 {
+    char Bytes[4];
+    std::size_t Length;
+  };
+  static const auto kHighHalf = [] {
+    const char32_t* cp1250 = codepages::SingleByteToUnicode(1250);
+    std::array<TUtf8, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      std::string utf8;
+      AppendUtf8(utf8, cp1250[i + 128]);
+      utf8.copy(table[i].Bytes, sizeof table[i].Bytes);
+      table[i].Length = utf8.size();
+    }
+    return table;
+  }();
   const std::size_t start = doc_.Text.size();
-  for (const char byte : bytes) AppendUtf8(doc_.Text, kCp1250[static_cast<unsigned char>(byte)]);
+  std::size_t run = 0;  // the ASCII not yet copied
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) continue;
+    doc_.Text.append(bytes.data() + run, i - run);
+    doc_.Text.append(kHighHalf[byte - 128].Bytes, kHighHalf[byte - 128].Length);
+    run = i + 1;
+  }
+  doc_.Text.append(bytes.data() + run, bytes.size() - run);
   ExtendText(start, state);
 }
 

@@ -105,7 +105,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   std::uint32_t format_ = 0;
   // What decides a format: the state as read, and the versions of the
   // tables that resolve it, so a change of formatting costs a probe of a
-  // small cache of them, not the building of a format.
+  // small cache of them (then of a map), not the building of a format.
   struct TFormatKey {
     int Font;
     int HalfPoints;
@@ -123,8 +123,12 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
     TFormatKey Key;
     std::uint32_t Index = kNone;
   };
-  static constexpr std::size_t kFormatCacheSize = 256;  // a power of two
+  struct TFormatKeyHash {
+    std::size_t operator()(const TFormatKey& k) const;
+  };
+  static constexpr std::size_t kFormatCacheSize = 1024;  // a power of two
   std::array<TCachedFormat, kFormatCacheSize> formatCache_{};
+  std::unordered_map<TFormatKey, std::uint32_t, TFormatKeyHash> formatByKey_;
   struct TFormatHash {
     std::size_t operator()(const TCharFormat& f) const;
   };

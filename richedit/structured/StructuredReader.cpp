@@ -41,7 +41,10 @@ TStructuredDocument ReadStructuredPlainText(std::string_view bytes) {
   std::size_t lineStart = doc.Text.size();
   const auto endLine = [&] {
     const std::size_t length = doc.Text.size() - lineStart;
-    if (length) doc.Inlines.push_back({TInlineKind::Text, 0, 0, lineStart, length});
+    if (length) {
+      doc.Inlines.push_back({TInlineKind::Text, 0, 0, static_cast<std::uint32_t>(lineStart),
+                             static_cast<std::uint32_t>(length)});
+    }
     endParagraph();
     lineStart = doc.Text.size();
   };
