@@ -230,5 +230,19 @@ TEST(QuelvarConvertPages, AFullDiskNamesEachPageThatFailed) {
                             full.File("b.htm") + ": No space left on device)\n");
 }
 
+// Past the file-size limit the kernel used to end the process mid-save
+// (SIGXFSZ), leaving its temporary file; now the write fails and says so.
+TEST(QuelvarConvertPages, AFileSizeLimitFailsTheSaveAndLeavesTheOldPage) {
+  TTempDir dir;
+  dir.Write("a.txt", std::string(200'000, 'a'));
+  dir.Write("a.htm", "old page");
+  TChild child(TChildSetup{.Args = {dir.File("a.txt")}, .FileSizeLimit = 64 * 1024});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 1));
+  EXPECT_EQ(child.Err(),
+            "quelvar-convert: Stream write error (" + dir.File("a.htm") + ": File too large)\n");
+  EXPECT_EQ(dir.Read("a.htm"), "old page");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2);
+}
+
 }  // namespace
 }  // namespace quelvar
