@@ -68,6 +68,8 @@ class TInterpreter {
   void EndOf(TWordId id);
 
   // RtfInterpreterText.cpp: characters and where they go.
+  bool TakesPassingText();
+  void ReadPassingText(TTokenizer& tokenizer);
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
   // A byte in the code page already selected.
@@ -123,6 +125,7 @@ class TInterpreter {
   // While the code page selected is Windows-1250: the bytes that are copied
   // into the text as they are, without decoding and encoding them again.
   const std::array<bool, 256>* passes_ = nullptr;
+  std::string passingText_;
 };
 
 }  // namespace quelvar::rtf

@@ -65,6 +65,22 @@ void TInterpreter::SelectCodePage() {
   passes_ = decoder_.CodePage() == 1250 ? &codepages::Cp1250RoundTrips() : nullptr;
 }
 
+bool TInterpreter::TakesPassingText() {
+  if (stack_.size() == 1 || overflowDepth_ || fallbackLeft_ > 0) return false;
+  if (Destination() != TWordId::Body || State().Char.Hidden) return false;
+  SelectCodePage();
+  return passes_ != nullptr;
+}
+
+// Text and \'hh bytes that pass, up to the next group, control word or byte
+// that does not, as one piece of text instead of a token each.
+void TInterpreter::ReadPassingText(TTokenizer& tokenizer) {
+  passingText_.clear();
+  if (tokenizer.ReadPassingText(passingText_, *passes_) == 0) return;
+  FlushSurrogate();
+  events_.Cp1250Text(passingText_, State());
+}
+
 void TInterpreter::OnText(std::string_view bytes) {
   const TWordId dest = Destination();
   if (dest == TWordId::Picture) return picture_.AddHex(bytes);
