@@ -7,6 +7,7 @@
 #include "convert/Exception.h"
 #include "convert/PageFile.h"
 #include "platform/Interrupt.h"
+#include "platform/Paths.h"
 
 namespace quelvar::cli {
 
@@ -66,7 +67,7 @@ void TConsoleHost::Approve(const platform::TFileId& replaced) const {
 
 void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
   std::error_code error;
-  const auto there = std::filesystem::symlink_status(page_, error);
+  const auto there = std::filesystem::symlink_status(platform::PathFromUtf8(page_), error);
   if (options_.NoClobber && page_ != "-" && std::filesystem::exists(there)) {
     kept_ = true;
     return;
@@ -88,7 +89,8 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
   } catch (const platform::TStopped&) {
     // Bytes sent down a pipe or to a device cannot be called back.
     std::error_code error;
-    partial_ = sent_ > 0 && (page_ == "-" || !std::filesystem::is_regular_file(page_, error));
+    partial_ = sent_ > 0 && (page_ == "-" || !std::filesystem::is_regular_file(
+                                                 platform::PathFromUtf8(page_), error));
     throw;
   }
   Saved(saved);

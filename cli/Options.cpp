@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "convert/OutputName.h"
+#include "platform/Paths.h"
 
 namespace quelvar::cli {
 
@@ -125,8 +126,8 @@ std::string PageNameFor(const TOptions& options, const std::string& source) {
   if (options.OutputFile) return *options.OutputFile;
   const std::string page = OutputName(source == "-" ? "stdin" : source);
   if (!options.OutputDir) return page;
-  const std::filesystem::path name = std::filesystem::path(page).filename();
-  return (std::filesystem::path(*options.OutputDir) / name).string();
+  const std::filesystem::path name = platform::PathFromUtf8(page).filename();
+  return platform::Utf8FromPath(platform::PathFromUtf8(*options.OutputDir) / name);
 }
 
 std::string UsageText() {

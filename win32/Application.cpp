@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/windows/WideText.h"
 #include "resources/Product.h"
-#include "win32/WideText.h"
 #include "windowmodel/ErrorText.h"
 
 namespace quelvar::win32 {
+
+using platform::Widen;
 
 namespace {
 
