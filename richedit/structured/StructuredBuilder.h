@@ -53,9 +53,10 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
 
   struct TOpenTable {
     TTable Table;
-    std::vector<rtf::TRowDef> Definitions;  // one per row
-    TRow Row;                               // the row being read
-    TCell Cell;                             // the cell being read
+    std::vector<rtf::TRowDef> Definitions;      // distinct ones
+    std::vector<std::uint32_t> RowDefinitions;  // per row, into Definitions
+    TRow Row;                                   // the row being read
+    TCell Cell;                                 // the cell being read
   };
   struct TField {
     std::uint32_t Link = kNone;
@@ -65,9 +66,10 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   struct TFlow {
     std::vector<TOpenTable> Tables;  // outermost first
     std::vector<TField> Fields;
-    std::size_t ParaFirst = 0;  // the paragraph's first inline
+    // The paragraph being read, taken into the document at its end, so
+    // that a note read amid it keeps both paragraphs' inlines together.
+    std::vector<TInline> Inlines;
     bool LinksToStart = false;
-    std::vector<TInline> Stash;  // the paragraph's inlines while a note is read
   };
 
   // Inline content of the paragraph being read.
@@ -75,7 +77,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void ExtendText(std::size_t start, const rtf::TGroupState& state);
   void StartLinks();
   void EndLinks();
-  bool ParagraphHasContent() const { return doc_.Inlines.size() > flow_->ParaFirst; }
+  bool ParagraphHasContent() const { return !flow_->Inlines.empty(); }
 
   // Paragraphs and tables.
   void EndParagraph(const rtf::TParaState& para, int level);
