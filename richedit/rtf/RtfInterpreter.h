@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "richedit/Utf.h"
 #include "richedit/codepages/ByteDecoder.h"
 #include "richedit/rtf/RtfControlWords.h"
 #include "richedit/rtf/RtfEvents.h"
@@ -103,7 +104,7 @@ class TInterpreter {
   std::size_t overflowDepth_ = 0;
   bool ignorableNext_ = false;
   int fallbackLeft_ = 0;
-  char32_t pendingHigh_ = 0;
+  TUtf16Decoder utf16_;      // \uN units, paired
   std::size_t pnOwner_ = 0;  // the group whose paragraph a \pn describes
   int documentCodePage_ = 1252;
   // The code page follows the font and the destination; it is looked up

@@ -8,15 +8,6 @@ namespace quelvar::rtf {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(char32_t c) {
-  return c >= 0xD800 && c < 0xDC00;
-}
-bool IsLowSurrogate(char32_t c) {
-  return c >= 0xDC00 && c < 0xE000;
-}
-
 // Only these destinations hold text the reader keeps.
 bool TakesText(TWordId dest) {
   switch (dest) {
@@ -149,22 +140,11 @@ char32_t TInterpreter::SymbolMeaning(char32_t unit) const {
 
 void TInterpreter::OnUtf16(std::int32_t value) {
   const char32_t unit = SymbolMeaning(static_cast<std::uint16_t>(value));
-  if (IsHighSurrogate(unit)) {
-    FlushSurrogate();
-    pendingHigh_ = unit;
-  } else if (IsLowSurrogate(unit)) {
-    const char32_t high = pendingHigh_;
-    pendingHigh_ = 0;
-    RouteChar(high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
-  } else {
-    EmitChar(unit);
-  }
+  utf16_.Feed(unit, [&](char32_t c) { RouteChar(c); });
 }
 
 void TInterpreter::FlushSurrogate() {
-  if (!pendingHigh_) return;
-  pendingHigh_ = 0;
-  RouteChar(kReplacement);
+  utf16_.Finish([&](char32_t c) { RouteChar(c); });
 }
 
 void TInterpreter::EmitChar(char32_t c) {
