@@ -24,11 +24,12 @@ bool Contains(const std::vector<platform::TFileId>& ids, const platform::TFileId
 }  // namespace
 
 TConsoleHost::TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar,
-                           TRunFiles& files)
+                           TRunFiles& files, TPageBatch* batch)
     : options_(options),
       source_(std::move(source)),
       bar_(bar),
       files_(files),
+      batch_(batch),
       page_(PageToStdout(options_, source_) ? "-" : PageNameFor(options_, source_)) {
   bar_.Start(source_);
 }
@@ -72,6 +73,10 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
   }
   TSaveRules rules;
   rules.Approve = [this](const platform::TFileId& replaced) { Approve(replaced); };
+  if (Batched(html) && !std::filesystem::is_symlink(there)) {
+    SaveInBatch(html, rules);
+    return;
+  }
   rules.Check = [this](std::uint64_t done, std::uint64_t total) {
     sent_ = done;
     return Progress(kSaving, done, total);
@@ -86,6 +91,28 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
     partial_ = sent_ > 0 && (page_ == "-" || !std::filesystem::is_regular_file(page_, error));
     throw;
   }
+  Saved(saved);
+}
+
+// A page of one block is small: its flush costs more than its writing.
+bool TConsoleHost::Batched(const THtmlList& html) const {
+  return batch_ && page_ != "-" && html.Blocks().size() <= 1;
+}
+
+// The page waits in the batch when it replaces its target by a rename;
+// written in place or to a stream, it is finished at once.
+void TConsoleHost::SaveInBatch(const THtmlList& html, const TSaveRules& rules) {
+  batch_->Prepare(page_);
+  auto save = WritePageFile(html, page_, rules);
+  if (save->Kind() != platform::TSaveKind::Replace) {
+    Saved(CommitPageFile(*save, page_));
+    return;
+  }
+  Saved({save->Kind(), save->WrittenFile()});
+  batch_->Add(std::move(save), page_);
+}
+
+void TConsoleHost::Saved(const TSaveResult& saved) {
   written_ = true;
   inPlace_ = saved.Kind == platform::TSaveKind::InPlace;
   if (saved.Kind != platform::TSaveKind::Stream) files_.Created.push_back(saved.Written);

@@ -11,6 +11,8 @@
 #include "cli/Options.h"
 #include "cli/ProgressBar.h"
 #include "convert/ConvertHost.h"
+#include "convert/PageBatch.h"
+#include "convert/PageFile.h"
 #include "platform/Files.h"
 
 namespace quelvar::cli {
@@ -23,7 +25,9 @@ struct TRunFiles {
 
 class TConsoleHost : public TConvertHost {
  public:
-  TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar, TRunFiles& files);
+  // With a batch, a small page waits in it to be flushed with the others.
+  TConsoleHost(const TOptions& options, std::string source, TProgressBar& bar, TRunFiles& files,
+               TPageBatch* batch = nullptr);
 
   std::string SourceName() override { return source_; }
   void SetProgressMax(std::size_t max) override { walkLength_ = max; }
@@ -43,11 +47,15 @@ class TConsoleHost : public TConvertHost {
  private:
   bool Progress(std::string_view phase, std::uint64_t done, std::uint64_t total);
   void Approve(const platform::TFileId& replaced) const;
+  bool Batched(const THtmlList& html) const;
+  void SaveInBatch(const THtmlList& html, const TSaveRules& rules);
+  void Saved(const TSaveResult& saved);
 
   const TOptions& options_;
   std::string source_;
   TProgressBar& bar_;
   TRunFiles& files_;
+  TPageBatch* batch_;
   std::string page_;
   std::size_t walkLength_ = 0;
   bool written_ = false;

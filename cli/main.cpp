@@ -55,8 +55,8 @@ bool Report(const TConsoleHost& host, const std::string& source, TProgressBar& b
 
 // Converts one source; false when it failed (already reported).
 bool ConvertOne(const TOptions& options, const std::string& source, TProgressBar& bar,
-                TRunFiles& files, quelvar::TRichEdit& edit) {
-  TConsoleHost host(options, source, bar, files);
+                TRunFiles& files, quelvar::TPageBatch* batch, quelvar::TRichEdit& edit) {
+  TConsoleHost host(options, source, bar, files, batch);
   try {
     quelvar::Convert(host, edit);
   } catch (const quelvar::Exception& error) {
@@ -120,10 +120,20 @@ int main(int argc, char** argv) {
   TRunFiles files = InputsOf(options);
   quelvar::TRichEdit edit;
   bool allConverted = true;
+  // Many pages are flushed together; a single page keeps its own flush.
+  quelvar::TPageBatch batch([&](const quelvar::Exception& error) {
+    bar.Clear();
+    Complain(error.WithReason());
+    allConverted = false;
+  });
+  quelvar::TPageBatch* const shared = options.Sources.size() > 1 ? &batch : nullptr;
   for (const std::string& source : options.Sources) {
-    allConverted = ConvertOne(options, source, bar, files, edit) && allConverted;
+    allConverted = ConvertOne(options, source, bar, files, shared, edit) && allConverted;
     if (platform::InterruptRequested()) break;
   }
+  // Pages whose conversion ended before an interrupt are written, as they
+  // would have been one at a time.
+  batch.Finish();
   std::fflush(stdout);
   if (platform::InterruptRequested()) platform::EndByInterrupt();
   return allConverted ? kExitConverted : kExitFailed;

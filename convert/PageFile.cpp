@@ -1,7 +1,5 @@
 #include "convert/PageFile.h"
 
-#include "convert/Exception.h"
-
 namespace quelvar {
 
 namespace {
@@ -12,13 +10,14 @@ std::uint64_t SizeOf(const THtmlList& html) {
   return size;
 }
 
-// The platform's failure in the program's words, the system's reason kept.
-[[noreturn]] void Rethrow(const platform::TFileError& error, const std::string& fileName) {
-  if (error.Action() == platform::TFileAction::Write) {
-    const std::string shown = fileName == "-" ? "standard output" : fileName;
-    throw Exception(kStreamWriteError, shown + ": " + error.Reason());
+std::unique_ptr<platform::TPageSave> Written(const THtmlList& html, const std::string& fileName,
+                                             const TSaveRules& rules) {
+  auto save = std::make_unique<platform::TPageSave>(fileName, SizeOf(html), rules.Check);
+  if (const auto replaced = save->ReplacedFile(); replaced && rules.Approve) {
+    rules.Approve(*replaced);
   }
-  throw Exception(CannotCreateMessage(fileName), error.Reason());
+  for (const std::string& block : html.Blocks()) save->Write(block);
+  return save;
 }
 
 }  // namespace
@@ -27,20 +26,38 @@ std::string CannotCreateMessage(const std::string& fileName) {
   return "Cannot create file " + fileName;
 }
 
-TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
-                       const TSaveRules& rules) {
+// The platform's failure in the program's words, the system's reason kept.
+Exception SaveFailure(const platform::TFileError& error, const std::string& fileName) {
+  if (error.Action() == platform::TFileAction::Write) {
+    const std::string shown = fileName == "-" ? "standard output" : fileName;
+    return Exception(kStreamWriteError, shown + ": " + error.Reason());
+  }
+  return Exception(CannotCreateMessage(fileName), error.Reason());
+}
+
+std::unique_ptr<platform::TPageSave> WritePageFile(const THtmlList& html,
+                                                   const std::string& fileName,
+                                                   const TSaveRules& rules) {
   try {
-    platform::TPageSave save(fileName, SizeOf(html), rules.Check);
-    if (const auto replaced = save.ReplacedFile(); replaced && rules.Approve) {
-      rules.Approve(*replaced);
-    }
-    for (const std::string& block : html.Blocks()) save.Write(block);
+    return Written(html, fileName, rules);
+  } catch (const platform::TFileError& error) {
+    throw SaveFailure(error, fileName);
+  }
+}
+
+TSaveResult CommitPageFile(platform::TPageSave& save, const std::string& fileName) {
+  try {
     save.Flush();
     save.Commit();
     return {save.Kind(), save.WrittenFile()};
   } catch (const platform::TFileError& error) {
-    Rethrow(error, fileName);
+    throw SaveFailure(error, fileName);
   }
+}
+
+TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
+                       const TSaveRules& rules) {
+  return CommitPageFile(*WritePageFile(html, fileName, rules), fileName);
 }
 
 }  // namespace quelvar

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "convert/Exception.h"
 #include "markup/HtmlList.h"
 #include "platform/Files.h"
 
@@ -28,6 +30,15 @@ struct TSaveResult {
 
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
                        const TSaveRules& rules = {});
+
+// SaveToFile in two halves: the page written to its new file, then flushed
+// and put in place; between them a batch may keep it waiting (TPageBatch).
+std::unique_ptr<platform::TPageSave> WritePageFile(const THtmlList& html,
+                                                   const std::string& fileName,
+                                                   const TSaveRules& rules = {});
+TSaveResult CommitPageFile(platform::TPageSave& save, const std::string& fileName);
+// What SaveToFile throws for a failure of the platform's save.
+Exception SaveFailure(const platform::TFileError& error, const std::string& fileName);
 
 std::string CannotCreateMessage(const std::string& fileName);
 inline constexpr const char* kStreamWriteError = "Stream write error";

@@ -69,6 +69,10 @@ enum class TSaveKind {
   Stream,   // not a regular file (a device, a named pipe): written to as it is
 };
 
+// When a Commit makes its rename durable: at once, or with FlushFolder, which
+// a batch calls once its pages are all in place.
+enum class TFolderFlush { Now, Later };
+
 // The save of one page: Write all its bytes, Flush, then Commit replaces the
 // target; a save that is destroyed or aborted before Commit leaves the target
 // as it was (InPlace: as it was until the first byte was written). Write and
@@ -97,8 +101,12 @@ class TPageSave {
   TFileId WrittenFile() const;
 
   void Write(std::string_view bytes);  // TFileError (Write) or TStopped
-  void Flush();                        // TFileError (Write)
-  void Commit();                       // TFileError (Create) or TStopped
+  // Starts the page's way to the disk and returns at once, so that a batch's
+  // pages go out together and each Flush then waits for less.
+  void StartFlush() noexcept;
+  void Flush();                                          // TFileError (Write)
+  void Commit(TFolderFlush folder = TFolderFlush::Now);  // TFileError (Create) or TStopped
+  void FlushFolder() noexcept;
   void Abort() noexcept;
 
  private:

@@ -1,8 +1,9 @@
 // Builds a TRichDocument while a reader goes through its input.
-// In: characters with the character attributes in force, and paragraph ends
-// with the format of the paragraph they end. Out: the document with its runs.
-// The characters of a paragraph end carry the attributes of the character
-// before them; the end of an empty paragraph carries those in force at it.
+// In: characters with the character attributes in force, line ends, and
+// paragraph ends with the format of the paragraph they end (all its lines).
+// Out: the document with its runs. The characters of a line end carry the
+// attributes of the character before them; the end of an empty line carries
+// those in force at it.
 #pragma once
 
 #include <string_view>

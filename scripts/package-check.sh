@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a release build, and from one without the
-# window, and checks each as a user gets it: unpacked into a scratch root, its
-# programs run, desktop entry validated, manual pages rendered, its control
-# data read. Prints one PASS or FAIL line.
+# Builds the Debian packages, with the window (quelvar) and without it
+# (quelvar-cli), each in its own hardened build folder, and checks each as a
+# user gets it: lintian --pedantic finds nothing, unpacked into a scratch root
+# its programs run, desktop entry validated, manual pages rendered, its
+# control data read. Prints one PASS or FAIL line.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 trap 'status=$?; rm -rf "${unpacked:-}"; [ $status -eq 0 ] && echo "package-check: PASS" || echo "package-check: FAIL"' EXIT
 fail() { echo "package-check: $*" >&2; exit 1; }
 
-# check BUILD_DIR MODE: packages the build and checks the package (gui or cli).
+# lintian reads the package as a user: as root it would only warn about that.
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+lint() {
+  local deb="$1" copy report
+  copy="$(mktemp -d)"
+  chmod 755 "$copy"
+  install -m 644 "$deb" "$copy/"
+  report="$(cd "$copy" && HOME="$copy" "${as_user[@]}" \
+    lintian --info --display-experimental --pedantic "$copy/$(basename "$deb")" 2>&1)" || true
+  rm -rf "$copy"
+  [ -z "$report" ] || fail "lintian on $(basename "$deb"):"$'\n'"$report"
+}
+
+# check PACKAGE MODE [package.sh option]: builds the package and checks it.
 check() {
-  local build="$1" mode="$2"
-  rm -rf "$build/package"
-  made="$(cpack --config "$build/CPackConfig.cmake" -B "$build/package" 2>&1)" || fail "cpack failed: $made"
-  deb="$build/package/quelvar_2.00_$(dpkg --print-architecture).deb"
-  [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$build/package")"
+  local name="$1" mode="$2"
+  shift 2
+  deb="$(bash "$root/scripts/package.sh" "$@")" || fail "building $name failed"
+  [ "$(basename "$deb")" = "${name}_2.00_$(dpkg --print-architecture).deb" ] ||
+    fail "expected the package $name, got $deb"
+  lint "$deb"
 
   unpacked="$(mktemp -d)"
   dpkg -x "$deb" "$unpacked"
@@ -24,11 +40,11 @@ check() {
   info="$(dpkg-deb -I "$deb")"
   depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
   needed=(libc6 libstdc++6)
-  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
+  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins)
   for lib in "${needed[@]}"; do
     [[ ", $depends," == *", $lib"[\ ,]* ]] || fail "$deb: Depends lacks $lib: $depends"
   done
-  for field in Maintainer Section Description; do
+  for field in Maintainer Section Description Conflicts; do
     grep -q "^ $field: ." <<<"$info" || fail "$deb: the control data has no $field"
   done
   # Maintainer scripts could create files that removing the package leaves behind.
@@ -36,11 +52,5 @@ check() {
   [ "$members" = "control md5sums " ] || fail "$deb: unexpected control members: $members"
 }
 
-bash "$root/scripts/build.sh" Release -DQUELVAR_WITH_BENCH=OFF >/dev/null
-check "$root/build/release" gui
-
-nogui="$root/build/nogui"
-cmake -S "$root" -B "$nogui" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELVAR_WITH_GUI=OFF \
-  -DQUELVAR_WITH_TESTS=OFF -DQUELVAR_WITH_BENCH=OFF >/dev/null
-cmake --build "$nogui" --parallel >/dev/null
-check "$nogui" cli
+check quelvar gui
+check quelvar-cli cli --without-window

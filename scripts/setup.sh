@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format
   python3
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
-  desktop-file-utils man-db dpkg-dev file
+  desktop-file-utils man-db dpkg-dev file lintian
   unrtf bindfs
   libwmf-dev python3-html5lib chromium
 )

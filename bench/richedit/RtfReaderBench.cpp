@@ -1,11 +1,13 @@
-// Throughput of ReadRtf on large generated documents of the kinds writers
-// produce: mostly plain text with formatting, \uN-escaped Czech, \'hh bytes
-// under a Central European font, and tables.
+// Throughput of ReadRtf, and of the structured reading beside it, on large
+// generated documents of the kinds writers produce: mostly plain text with
+// formatting, \uN-escaped Czech, \'hh bytes under a Central European font,
+// and tables.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "richedit/rtf/RtfReader.h"
+#include "richedit/structured/StructuredReader.h"
 
 namespace {
 
@@ -40,15 +42,27 @@ std::string Document(std::string_view paragraph, std::size_t bytes) {
   return rtf += "}";
 }
 
-void BM_ReadRtf(benchmark::State& state, std::string_view paragraph) {
+template <auto Read>
+void BM_Read(benchmark::State& state, std::string_view paragraph) {
   const std::string rtf = Document(paragraph, static_cast<std::size_t>(state.range(0)) << 20);
-  for (auto _ : state) benchmark::DoNotOptimize(quelvar::ReadRtf(rtf));
+  for (auto _ : state) benchmark::DoNotOptimize(Read(rtf));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rtf.size()));
+}
+
+void BM_ReadRtf(benchmark::State& state, std::string_view paragraph) {
+  BM_Read<quelvar::ReadRtf>(state, paragraph);
+}
+void BM_ReadStructured(benchmark::State& state, std::string_view paragraph) {
+  BM_Read<quelvar::structured::ReadStructuredRtf>(state, paragraph);
 }
 
 BENCHMARK_CAPTURE(BM_ReadRtf, Plain, kPlain)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRtf, Unicode, kUnicode)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRtf, HexBytes, kHexBytes)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRtf, Table, kTable)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStructured, Plain, kPlain)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStructured, Unicode, kUnicode)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStructured, HexBytes, kHexBytes)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStructured, Table, kTable)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

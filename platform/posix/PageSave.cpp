@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -49,10 +50,11 @@ bool KernelWouldFollow(const struct stat& link, const struct stat& folder) {
 }
 
 std::string LinkTarget(const std::string& path, const std::string& name) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  char buffer[PATH_MAX];
+  const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
   if (length < 0) Fail(TFileAction::Create, name, errno);
-  target.resize(static_cast<std::size_t>(length));
+  if (length == sizeof buffer) Fail(TFileAction::Create, name, ENAMETOOLONG);
+  const std::string target(buffer, static_cast<std::size_t>(length));
   return target.starts_with('/') ? target : FolderOf(path) + "/" + target;
 }
 
@@ -113,7 +115,9 @@ bool CanLinkUnnamed() {
 }
 
 std::string ProcPath(int fd) {
-  return "/proc/self/fd/" + std::to_string(fd);
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  return path;
 }
 
 const TTransferCheck kNoCheck;
@@ -321,6 +325,15 @@ void TPageSave::Write(std::string_view bytes) {
   }
 }
 
+void TPageSave::StartFlush() noexcept {
+#ifdef SYNC_FILE_RANGE_WRITE
+  const TState& s = *state_;
+  if (s.flushed || s.kind == TSaveKind::Stream) return;
+  // Only a hint: Flush still waits for the page and reports its failure.
+  sync_file_range(s.file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;
@@ -329,18 +342,23 @@ void TPageSave::Flush() {
   s.flushed = true;
 }
 
-void TPageSave::Commit() {
+void TPageSave::Commit(TFolderFlush folder) {
   TState& s = *state_;
   if (s.finished) return;
   Flush();
   if (s.kind == TSaveKind::Replace) {
     s.Progress().Ask();
     s.ReplaceTarget();
-    // The rename itself reaches the disk only with its folder.
-    fsync(s.folder.Get());
+    if (folder == TFolderFlush::Now) FlushFolder();
   }
   s.finished = true;
   if (!s.file.Close() && s.kind != TSaveKind::Replace) Fail(TFileAction::Write, s.name, errno);
+}
+
+// The rename itself reaches the disk only with its folder.
+void TPageSave::FlushFolder() noexcept {
+  const TState& s = *state_;
+  if (s.kind == TSaveKind::Replace) fsync(s.folder.Get());
 }
 
 void TPageSave::Abort() noexcept {

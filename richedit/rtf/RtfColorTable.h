@@ -15,6 +15,8 @@ class TColorTable {
   void EndEntry();
   // \cf0, an empty entry and an index past the table are the automatic colour.
   TColor Color(int index) const;
+  // Grows with each entry; a colour of an index never changes otherwise.
+  std::size_t Size() const { return colors_.size(); }
 
  private:
   std::vector<TColor> colors_;

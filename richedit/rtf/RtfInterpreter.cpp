@@ -43,6 +43,9 @@ bool TInterpreter::OnToken(const TToken& token) {
     case TTokenKind::Text:
       OnText(token.Data);
       break;
+    case TTokenKind::Binary:
+      if (Destination() == TWordId::Picture) picture_.AddBinary(token.Data);
+      break;
     default:
       break;
   }
@@ -71,6 +74,12 @@ void TInterpreter::OnGroupStart() {
     return;
   }
   stack_.push_back(stack_.back());
+  TGroupState& state = State();
+  state.Opened = TWordId::Body;
+  if (state.Destination == TWordId::StyleSheet) {
+    state.Destination = state.Opened = TWordId::StyleEntry;
+    styles_.Begin();
+  }
 }
 
 bool TInterpreter::OnGroupEnd() {
@@ -85,6 +94,7 @@ bool TInterpreter::OnGroupEnd() {
     endState_ = State();
     return false;
   }
+  if (State().Opened != TWordId::Body) CloseStructure(State().Opened);
   const TCharState closed = stack_.back().Char;
   stack_.pop_back();
   codePageStale_ = true;
@@ -95,26 +105,39 @@ bool TInterpreter::OnGroupEnd() {
 void TInterpreter::OnWord(const TToken& token) {
   if (Destination() == TWordId::Skip) return;
   const TControlWord* word = FindControlWord(token.Name);
+  if (word && !structured_ && word->Kind == TWordKind::Destination &&
+      static_cast<TWordId>(word->Default) == TWordId::Unknown) {
+    word = nullptr;
+  }
+  const TWordId dest = Destination();
   if (ignorableNext_) {
     ignorableNext_ = false;
-    if (!word || word->Kind != TWordKind::Destination) {
+    // A style sheet stars its character styles: {\*\cs10 ...}.
+    if (!word || (word->Kind != TWordKind::Destination && dest != TWordId::StyleEntry)) {
       State().Destination = TWordId::Skip;
       return;
     }
   }
   if (!word) return;
-  const int value = token.HasParam ? token.Param : word->Default;
-  switch (word->Kind) {
+  if (dest == TWordId::StyleEntry && word->Id >= FirstFormatting && word->Id <= LastFormatting) {
+    styles_.Record(*word, token.HasParam, token.Param);
+    return;
+  }
+  Act(*word, token.HasParam, token.Param);
+}
+
+void TInterpreter::Act(const TControlWord& word, bool hasParam, std::int32_t param) {
+  switch (word.Kind) {
     case TWordKind::Destination:
-      return OnDestination(word->Id);
+      return OnDestination(word);
     case TWordKind::Flag:
-      return OnFlag(word->Id, word->Default);
+      return OnFlag(word.Id, word.Default);
     case TWordKind::Toggle:
-      return OnToggle(word->Id, word->Default, !token.HasParam || token.Param != 0);
+      return OnToggle(word.Id, word.Default, !hasParam || param != 0);
     case TWordKind::Value:
-      return OnValue(word->Id, value);
+      return OnValue(word.Id, hasParam ? param : word.Default);
     case TWordKind::Symbol:
-      return OnSymbol(word->Id, word->Default);
+      return OnSymbol(word.Id, word.Default);
   }
 }
 

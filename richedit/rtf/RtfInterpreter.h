@@ -7,13 +7,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "richedit/codepages/ByteDecoder.h"
 #include "richedit/rtf/RtfControlWords.h"
 #include "richedit/rtf/RtfEvents.h"
+#include "richedit/rtf/RtfPicture.h"
 #include "richedit/rtf/RtfState.h"
+#include "richedit/rtf/RtfStyleSheet.h"
 #include "richedit/rtf/RtfTokenizer.h"
 
 namespace quelvar::rtf {
@@ -25,11 +28,19 @@ inline constexpr std::size_t kMaxGroupDepth = 1000;
 // A \uN fallback is one character of a code page, a few bytes at most; a
 // larger \ucN would only swallow the text after it.
 inline constexpr int kMaxUnicodeSkip = 16;
+// Real documents nest fields two or three deep (a table of contents holds
+// links); deeper fields keep their result text but report no events, so
+// hostile nesting costs no state.
+inline constexpr int kMaxFieldDepth = 16;
+
+// The exact reading keeps the control's rules; the structured one also reads
+// the style sheet, fields, notes, bookmarks, pictures and the title.
+enum class TReading : std::uint8_t { Exact, Structured };
 
 class TInterpreter {
  public:
-  TInterpreter(TDocumentTables& tables, TReaderEvents& events)
-      : tables_(tables), events_(events), stack_(1) {}
+  TInterpreter(TDocumentTables& tables, TReaderEvents& events, TReading reading = TReading::Exact)
+      : tables_(tables), events_(events), structured_(reading == TReading::Structured), stack_(1) {}
   void Read(std::string_view bytes);
 
  private:
@@ -39,12 +50,19 @@ class TInterpreter {
   void OnGroupStart();
   bool OnGroupEnd();
   void OnWord(const TToken& token);
+  void Act(const TControlWord& word, bool hasParam, std::int32_t param);
   // RtfInterpreterWords.cpp: the control words by kind.
-  void OnDestination(TWordId id);
+  void OnDestination(const TControlWord& word);
+  void OpenStructure(TWordId id, TWordId outer);
+  void CloseStructure(TWordId opened);
   void OnFlag(TWordId id, int value);
   void OnToggle(TWordId id, int bit, bool on);
   void OnValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
+  void OnParaValue(TWordId id, int value);
+  void OnStructureFlag(TWordId id, int value);
+  void OnStructureValue(TWordId id, int value);
+  void ApplyStyle(int number, bool paragraph);
   void OnSymbol(TWordId id, int value);
   void EndOf(TWordId id);
 
@@ -57,6 +75,7 @@ class TInterpreter {
   char32_t SymbolMeaning(char32_t unit) const;
   void EmitChar(char32_t c);
   void RouteChar(char32_t c);
+  void CollectChar(char32_t c);
   // Body bytes that are their own characters: ASCII, or Windows-1250 bytes
   // when that is the code page selected.
   void EmitBodyBytes(std::string_view bytes);
@@ -76,6 +95,7 @@ class TInterpreter {
 
   TDocumentTables& tables_;
   TReaderEvents& events_;
+  const bool structured_;
   std::vector<TGroupState> stack_;
   TGroupState endState_;  // where the outermost group closed
   std::size_t overflowDepth_ = 0;
@@ -88,6 +108,17 @@ class TInterpreter {
   // again only after either may have changed, not for every piece of text.
   bool codePageStale_ = true;
   codepages::TByteDecoder decoder_;
+
+  // The structured reading's destinations.
+  TStyleSheet styles_;
+  TPictureReader picture_;
+  std::vector<std::string> instructions_;  // of the open \fldinst groups
+  std::string bookmark_;
+  std::string shapeProperty_;     // the name of the \sp being read
+  bool shapeHasPicture_ = false;  // the \shp being read gave its picture
+  std::string title_;
+  int fieldsOpen_ = 0;
+  int notesOpen_ = 0;
   // While the code page selected is Windows-1250: the bytes that are copied
   // into the text as they are, without decoding and encoding them again.
   const std::array<bool, 256>* passes_ = nullptr;

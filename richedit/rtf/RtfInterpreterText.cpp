@@ -19,8 +19,22 @@ bool IsLowSurrogate(char32_t c) {
 
 // Only these destinations hold text the reader keeps.
 bool TakesText(TWordId dest) {
-  return dest == TWordId::Body || dest == TWordId::NumberText || dest == TWordId::FontTable ||
-         dest == TWordId::ColorTable || dest == TWordId::LevelText || dest == TWordId::LevelNumbers;
+  switch (dest) {
+    case TWordId::Body:
+    case TWordId::NumberText:
+    case TWordId::FontTable:
+    case TWordId::ColorTable:
+    case TWordId::LevelText:
+    case TWordId::LevelNumbers:
+    case TWordId::StyleEntry:
+    case TWordId::Title:
+    case TWordId::FieldInstruction:
+    case TWordId::Bookmark:
+    case TWordId::ShapeName:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The first byte from i on that is not ASCII, or the end; eight at a time.
@@ -62,6 +76,7 @@ void TInterpreter::SelectCodePage() {
 
 void TInterpreter::OnText(std::string_view bytes) {
   const TWordId dest = Destination();
+  if (dest == TWordId::Picture) return picture_.AddHex(bytes);
   if (!TakesText(dest) || bytes.empty()) return;
   FlushSurrogate();
   SelectCodePage();
@@ -160,7 +175,7 @@ void TInterpreter::RouteChar(char32_t c) {
       if (c == ';') tables_.Colors.EndEntry();
       return;
     default:
-      return;
+      return CollectChar(c);
   }
 }
 

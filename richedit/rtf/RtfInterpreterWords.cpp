@@ -7,7 +7,8 @@
 namespace quelvar::rtf {
 
 // A list part or number text outside its place is skipped.
-void TInterpreter::OnDestination(TWordId id) {
+void TInterpreter::OnDestination(const TControlWord& word) {
+  const TWordId id = structured_ ? word.Id : static_cast<TWordId>(word.Default);
   const TWordId outer = Destination();
   TWordId& dest = State().Destination;
   codePageStale_ = true;
@@ -34,11 +35,30 @@ void TInterpreter::OnDestination(TWordId id) {
       enter(outer == TWordId::ListLevel);
       return;
     case TWordId::ParaNumbering:
-      if (enter(outer == TWordId::Body)) pnOwner_ = stack_.size() - 2;
+      if (enter(outer == TWordId::Body)) {
+        pnOwner_ = stack_.size() - 2;
+        stack_[pnOwner_].Para.Pn = true;
+      }
       return;
     case TWordId::NumberText:
       enter(outer == TWordId::Body);
       return;
+    case TWordId::StyleSheet:
+    case TWordId::Info:
+      enter(outer == TWordId::Body);
+      return;
+    case TWordId::Title:
+    case TWordId::Shape:
+    case TWordId::ShapeProperty:
+    case TWordId::ShapeName:
+    case TWordId::ShapeValue:
+    case TWordId::ShapeResult:
+    case TWordId::Field:
+    case TWordId::FieldInstruction:
+    case TWordId::Note:
+    case TWordId::Bookmark:
+    case TWordId::Picture:
+      return OpenStructure(id, outer);
     default:
       dest = id;
   }
@@ -70,8 +90,12 @@ void TInterpreter::OnFlag(TWordId id, int value) {
     case TWordId::BulletLevel:
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
       break;
-    default:
+    case TWordId::Vertical:
+      state.Char.Vertical = static_cast<TVertical>(value);
+      CharChanged();
       break;
+    default:
+      OnStructureFlag(id, value);
   }
 }
 
@@ -108,6 +132,17 @@ void TInterpreter::OnValue(TWordId id, int value) {
       break;
     case TWordId::Color:
       state.Char.Color = value;
+      CharChanged();
+      break;
+    case TWordId::Background:
+      state.Char.Background = value;
+      CharChanged();
+      break;
+    case TWordId::Raise:
+    case TWordId::Lower:
+      state.Char.Vertical = value <= 0             ? TVertical::Baseline
+                            : id == TWordId::Raise ? TVertical::Super
+                                                   : TVertical::Sub;
       CharChanged();
       break;
     case TWordId::AnsiCodePage:
@@ -169,7 +204,7 @@ void TInterpreter::OnTableValue(TWordId id, int value) {
       }
       break;
     default:
-      break;
+      OnParaValue(id, value);
   }
 }
 
@@ -181,8 +216,13 @@ void TInterpreter::OnSymbol(TWordId id, int value) {
     case TWordId::ParagraphEnd:
     case TWordId::LineBreak:
     case TWordId::CellEnd:
+    case TWordId::NestedCellEnd:
     case TWordId::RowEnd:
+    case TWordId::NestedRowEnd:
       if (Destination() == TWordId::Body) EndOf(id);
+      break;
+    case TWordId::NoteMark:
+      if (Destination() == TWordId::Body) events_.NoteMark(State());
       break;
     default:
       break;
@@ -193,13 +233,18 @@ void TInterpreter::OnSymbol(TWordId id, int value) {
 void TInterpreter::EndOf(TWordId id) {
   FlushSurrogate();
   const TGroupState& state = State();
+  const int nested = TRowDefs::Clamp(std::max(state.Para.NestLevel, 2));
   switch (id) {
     case TWordId::LineBreak:
       return events_.LineBreak(state);
     case TWordId::CellEnd:
-      return events_.CellEnd(state);
+      return events_.CellEnd(state, 1);
+    case TWordId::NestedCellEnd:
+      return events_.CellEnd(state, nested);
     case TWordId::RowEnd:
-      return events_.RowEnd(state);
+      return events_.RowEnd(state, 1);
+    case TWordId::NestedRowEnd:
+      return events_.RowEnd(state, nested);
     default:
       return events_.ParagraphEnd(state);
   }

@@ -132,7 +132,7 @@ void TTextSink::FlushNumberText(bool bulleted) {
   numberText_.clear();
 }
 
-void TTextSink::CellEnd(const TGroupState& state) {
+void TTextSink::CellEnd(const TGroupState& state, int /*level*/) {
   PrepareBody(state);
   BeforeContent();
   cellTabPending_ = true;
@@ -158,7 +158,7 @@ void TTextSink::ParagraphEnd(const TGroupState& state) {
 }
 
 // The row's cells, one line with tabs between them, share one alignment.
-void TTextSink::RowEnd(const TGroupState& state) {
+void TTextSink::RowEnd(const TGroupState& state, int /*level*/) {
   cellTabPending_ = false;
   TParaFormat format = FormatOf(state.Para);
   if (!cellAlignments_.empty()) {

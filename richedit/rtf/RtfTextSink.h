@@ -34,8 +34,8 @@ class TTextSink final : public TReaderEvents {
   void NumberText(char32_t c, const TGroupState& state) override;
   void LineBreak(const TGroupState& state) override;
   void ParagraphEnd(const TGroupState& state) override;
-  void CellEnd(const TGroupState& state) override;
-  void RowEnd(const TGroupState& state) override;
+  void CellEnd(const TGroupState& state, int level) override;
+  void RowEnd(const TGroupState& state, int level) override;
   void End(const TGroupState& state) override;
 
   TRichDocument TakeDocument() { return std::move(doc_); }

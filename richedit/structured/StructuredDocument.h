@@ -17,6 +17,11 @@ namespace quelvar::structured {
 
 inline constexpr TColor kNoColor = clWindowText;  // automatic: write no colour
 
+// Inlines address the text in 32 bits. Inputs are far smaller (a file is
+// read up to 1 GiB, and a byte gives at most 3 bytes of UTF-8); text past
+// this is not kept.
+inline constexpr std::size_t kMaxStructuredText = 0xFFFFFFFF;
+
 enum class TVerticalAlign : std::uint8_t { Baseline, Super, Sub };
 
 // The resolved character format of a run: style sheet, then direct formatting.
@@ -50,8 +55,10 @@ struct TInline {
   TInlineKind Kind = TInlineKind::Text;
   std::uint32_t Format = 0;  // Text: index into Formats
   std::uint32_t Index = 0;   // LinkStart, Bookmark, Picture, NoteRef
-  std::size_t Start = 0;     // Text
-  std::size_t Length = 0;    // Text
+  // Text; 32 bits halve the inlines of a densely formatted document, and
+  // the text stays below kMaxStructuredText.
+  std::uint32_t Start = 0;
+  std::uint32_t Length = 0;
 };
 
 enum class TListFormat : std::uint8_t {

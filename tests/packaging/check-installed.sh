@@ -9,7 +9,10 @@ sample="$(cd "$(dirname "$0")/../.." && pwd)/samples/ukazka.rtf"
 fail() { echo "check-installed: $*" >&2; exit 1; }
 
 icon_sizes=(16 32 48 64 128 256)
-expected=(usr/bin/quelvar-convert usr/share/man/man1/quelvar-convert.1.gz)
+package=quelvar-cli
+[ "$mode" = cli ] || package=quelvar
+expected=(usr/bin/quelvar-convert usr/share/man/man1/quelvar-convert.1.gz
+  "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz")
 if [ "$mode" = gui ]; then
   expected+=(usr/bin/quelvar usr/share/man/man1/quelvar.1.gz
     usr/share/applications/quelvar.desktop usr/share/icons/hicolor/scalable/apps/quelvar.svg)
@@ -43,6 +46,14 @@ if [ -e "$desktop" ]; then
   exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
   [ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry starts $exec_name, which is not installed"
 fi
+
+grep -q "^Copyright: .* The Quelvar developers" "$root/usr/share/doc/$package/copyright" ||
+  fail "the copyright file does not name the copyright holder"
+zcat "$root/usr/share/doc/$package/changelog.gz" | head -1 | grep -q "^$package (" ||
+  fail "the changelog is not the $package package's"
+for exe in "$root"/usr/bin/*; do
+  ! readelf -S "$exe" | grep -q '\.comment' || fail "$exe keeps its .comment section"
+done
 
 convert="$root/usr/bin/quelvar-convert"
 version="$("$convert" --version)" || fail "quelvar-convert --version failed"

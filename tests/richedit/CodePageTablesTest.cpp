@@ -128,7 +128,8 @@ TEST(UpperCase, CapitalsOfLettersThatHaveOne) {
   } cases[] = {{U'a', U'A'},           {U'Z', U'Z'},           {U'1', U'1'},
                {U'\u010D', U'\u010C'}, {U'\u00FF', U'\u0178'}, {U'\u03C2', U'\u03A3'},
                {U'\u0436', U'\u0416'}, {U'\u00DF', U'\u00DF'}, {U'\U00010428', U'\U00010400'}};
-  for (const auto& c : cases) EXPECT_EQ(ToUpper(c.Letter), c.Capital) << std::hex << static_cast<std::uint32_t>(c.Letter);
+  for (const auto& c : cases)
+    EXPECT_EQ(ToUpper(c.Letter), c.Capital) << std::hex << static_cast<std::uint32_t>(c.Letter);
 }
 
 }  // namespace

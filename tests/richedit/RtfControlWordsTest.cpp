@@ -36,28 +36,36 @@ TEST(ControlWords, EveryRowIsFoundByItsNameOnly) {
     EXPECT_EQ(FindControlWord(word.Name), &word);
     EXPECT_TRUE(names.insert(word.Name).second) << "listed twice";
     EXPECT_LE(word.Name.size(), kMaxWordLength);
-    EXPECT_EQ(FindControlWord(std::string(word.Name) + "x"), nullptr);
+    const std::string longer = std::string(word.Name) + "x";  // \cell and \cellx are two
+    const TControlWord* found = FindControlWord(longer);
+    EXPECT_TRUE(!found || found->Name == longer);
   }
 }
 
 TEST(ControlWords, LookalikesFindNothing) {
   for (const std::string_view name : {"", "pa", "parr", "PAR", "Par", "par0", "bb", "fss", "fonttb",
-                                      "fonttblx", "lang", "sa", "fi", "li", "ul ", "'"}) {
+                                      "fonttblx", "langx", "sab", "fii", "lii", "ul ", "'"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FindControlWord(name), nullptr);
   }
 }
 
-// Each row, used in a document, acts as its kind and id say.
+// Each row, used in a document, acts as its kind and id say; a destination
+// as its exact reading says, where one the exact reading does not know acts
+// as an unknown word.
 TEST(ControlWords, EveryRowActsAsItsKind) {
   for (const TControlWord& word : ControlWordTable()) {
     SCOPED_TRACE(std::string(word.Name));
     const std::string name = Written(word);
-    if (word.Kind == TWordKind::Destination && word.Id == TWordId::Skip) {
+    const auto exact = static_cast<TWordId>(word.Default);
+    if (word.Kind == TWordKind::Destination && exact == TWordId::Skip) {
       EXPECT_EQ(ReadRtf("{\\rtf1 a{" + name + "gone}b}").Text, "ab");
       EXPECT_EQ(ReadRtf("{\\rtf1 a{\\*" + name + "gone}b}").Text, "ab");
-    } else if (word.Kind == TWordKind::Destination && word.Id == TWordId::Keep) {
+    } else if (word.Kind == TWordKind::Destination && exact == TWordId::Keep) {
       EXPECT_EQ(ReadRtf("{\\rtf1 a{" + name + "kept}b}").Text, "akeptb");
+    } else if (word.Kind == TWordKind::Destination && exact == TWordId::Unknown) {
+      EXPECT_EQ(ReadRtf("{\\rtf1 a{" + name + "kept}b}").Text, "akeptb");
+      EXPECT_EQ(ReadRtf("{\\rtf1 a{\\*" + name + "gone}b}").Text, "ab");
     } else if (word.Kind == TWordKind::Toggle && word.Id == TWordId::Style) {
       const auto doc = ReadRtf("{\\rtf1 " + name + "x\\" + std::string(word.Name) + "0 y}");
       EXPECT_EQ(AttrAt(doc, 0).Style, word.Default);

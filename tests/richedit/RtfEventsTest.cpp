@@ -29,8 +29,8 @@ class TRecorder final : public rtf::TReaderEvents {
   void NumberText(char32_t, const rtf::TGroupState&) override {}
   void LineBreak(const rtf::TGroupState&) override {}
   void ParagraphEnd(const rtf::TGroupState&) override { Log += "|"; }
-  void CellEnd(const rtf::TGroupState&) override {}
-  void RowEnd(const rtf::TGroupState&) override {}
+  void CellEnd(const rtf::TGroupState&, int) override {}
+  void RowEnd(const rtf::TGroupState&, int) override {}
   void End(const rtf::TGroupState&) override {}
 };
 

@@ -1,0 +1,55 @@
+// The pages of one run saved together. Each page is in its new file when it
+// is added; at Finish the new files go to the disk together, then each
+// replaces its target, so that many small pages do not wait for the disk one
+// after another. Every page still lands whole or not at all. At most
+// kMaxWaiting pages wait (each holds two files open); a page for a target
+// that a waiting page has makes those waiting finish first, so that it finds
+// the earlier page in place, as it would one page at a time. A target that
+// is a link is for a page saved on its own: where it leads is the save's
+// decision.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "convert/Exception.h"
+#include "platform/Files.h"
+
+namespace quelvar {
+
+class TPageBatch {
+ public:
+  static constexpr std::size_t kMaxWaiting = 256;
+  // Told of each page that could not be flushed or put in place.
+  using TOnFailure = std::function<void(const Exception&)>;
+
+  explicit TPageBatch(TOnFailure onFailure) : onFailure_(std::move(onFailure)) {}
+
+  // Before the page for target is written.
+  void Prepare(const std::string& target);
+  // A page written to its new file, neither flushed nor committed, without a
+  // transfer check (it is committed after its conversion has ended).
+  void Add(std::unique_ptr<platform::TPageSave> save, const std::string& target);
+  // Flushes the waiting pages together, then commits each.
+  void Finish();
+
+ private:
+  struct TWaiting {
+    std::unique_ptr<platform::TPageSave> Save;
+    std::string Target;
+  };
+
+  const std::string& FullFolder(const std::string& folder);
+  std::string Place(const std::string& target);
+
+  TOnFailure onFailure_;
+  std::vector<TWaiting> waiting_;
+  std::set<std::string> places_;  // the waiting pages' targets, their folders resolved
+  std::map<std::string, std::string> fullFolders_;
+};
+
+}  // namespace quelvar
