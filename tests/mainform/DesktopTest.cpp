@@ -31,7 +31,7 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 // Keys as the X server delivers them to the window that has the focus.
 void Press(const QString& keys) {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+  Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys.split(u' '));
 }
 
 QString Caption(const QWidget* window) {
@@ -216,10 +216,15 @@ class TDesktopTest : public QObject {
     bool completionShown = false;
     TBoxes boxes([&](QWidget* dialog) {
       if (!qobject_cast<QFileDialog*>(dialog)) return Press(QStringLiteral("Return"));
-      Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("dopis")});
-      QTRY_VERIFY(QApplication::activePopupWidget());
-      completionShown = true;
-      Press(QStringLiteral("Return"));
+      // The folder is read in the background: typed before it is there, the
+      // name shows no completion, so it is typed again.
+      for (int attempt = 0; attempt < 10 && !completionShown; ++attempt) {
+        Press(QStringLiteral("ctrl+a BackSpace"));
+        Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("dopis")});
+        completionShown = QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 500);
+      }
+      if (completionShown) return Press(QStringLiteral("Return"));
+      dialog->close();
     });
     form_->FileNameBtn->setFocus();
     Press(QStringLiteral("space"));

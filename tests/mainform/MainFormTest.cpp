@@ -44,8 +44,11 @@ QLineEdit* NameBox(QFileDialog& dialog) {
   return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Puts the full path into the dialog's name box and confirms.
+// Selects the file by its full path, as if typed into the name box, and
+// confirms. Nothing else stays selected: a folder still selected in the view
+// would be opened instead.
 void Choose(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
   NameBox(dialog)->setText(path);
   static_cast<QDialog&>(dialog).accept();
 }
@@ -320,19 +323,21 @@ class TMainFormTest : public QObject {
     Open();
     form_->FileNameEdit->setText(Path(QStringLiteral("x.rtf")));
     bool completionShown = false;
+    int polls = 0;
     TModalHandler handler([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (!dialog) return;
       QLineEdit* box = NameBox(*dialog);
-      if (box->text() != QStringLiteral("dopis")) {
-        box->clear();
-        QTest::keyClicks(box, QStringLiteral("dopis"));
-        return;
+      if (box->completer()->popup()->isVisible()) {
+        completionShown = true;
+        return Choose(*dialog, Path(QStringLiteral("dopis-leden.rtf")));
       }
-      QAbstractItemView* list = box->completer()->popup();
-      if (!list->isVisible()) return;  // the folder is read in the background
-      completionShown = true;
-      Choose(*dialog, Path(QStringLiteral("dopis-leden.rtf")));
+      if (++polls > 1000) return dialog->reject();
+      // The folder is read in the background: typed before it is there, the
+      // name shows no completion, so it is typed again.
+      if (polls % 50 != 1) return;
+      box->clear();
+      QTest::keyClicks(box, QStringLiteral("dopis"));
     });
     QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
     QVERIFY(completionShown);
