@@ -48,6 +48,14 @@ int LevelOf(const rtf::TParaState& para) {
 
 TStructuredBuilder::TStructuredBuilder(const rtf::TDocumentTables& tables) : tables_(tables) {}
 
+void TStructuredBuilder::Reserve(std::size_t bytes) {
+  constexpr std::size_t kBytesPerInline = 8;
+  constexpr std::size_t kBytesPerParagraph = 32;
+  doc_.Text.reserve(bytes);
+  doc_.Inlines.reserve(bytes / kBytesPerInline);
+  doc_.Paragraphs.reserve(bytes / kBytesPerParagraph);
+}
+
 std::size_t TStructuredBuilder::TFormatHash::operator()(const TCharFormat& f) const {
   std::size_t h = std::hash<std::string>{}(f.Face);
   const std::size_t flags = std::size_t{f.Bold} | std::size_t{f.Italic} << 1 |
@@ -354,6 +362,12 @@ void TStructuredBuilder::SetList(TParagraph& paragraph, const rtf::TParaState& p
     paragraph.ListLevel = static_cast<std::uint8_t>(level);
     list.Levels.assign(kMaxListLevel + 1, {ListFormatOf(format), para.PnStart});
     paragraph.List = ListOf({0, format, para.PnStart, level}, list);
+  }
+  // A heading of an outline list that shows no number is a heading only.
+  if (paragraph.List != kNoList && paragraph.Style.HeadingLevel &&
+      doc_.Lists[paragraph.List].Levels[paragraph.ListLevel].Format == TListFormat::None) {
+    paragraph.List = kNoList;
+    paragraph.ListLevel = 0;
   }
 }
 

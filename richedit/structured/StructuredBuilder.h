@@ -44,8 +44,11 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void Picture(TPicture& picture) override;
   void Title(std::string_view utf8) override;
 
-  // The text seldom exceeds the input, so it is reserved for that.
-  void ReserveText(std::size_t bytes) { doc_.Text.reserve(bytes); }
+  // Room for a document of input bytes, so that the largest parts do not
+  // grow by copying, which would hold them twice at the peak: the text
+  // seldom exceeds the input, and a densely formatted document has an
+  // inline every few bytes. Room never written costs no memory.
+  void Reserve(std::size_t bytes);
   TStructuredDocument TakeDocument() { return std::move(doc_); }
 
  private:

@@ -176,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
         TDumpCase{"OverridesAreListsOfTheirOwn",
                   std::string(kListTable) + "\\pard\\ls2 a\\par\\pard\\ls3 b\\par",
                   "P[list0.0](\"a\") P[list1.0](\"b\")"},
+        TDumpCase{"HeadingWithoutNumberIsNoListItem",
+                  "{\\*\\listtable{\\list\\listid9{\\listlevel\\levelnfc255}}}"
+                  "{\\*\\listoverridetable{\\listoverride\\listid9\\ls4}}"
+                  "\\pard\\ls4\\outlinelevel0 Title\\par\\pard\\ls4 item\\par",
+                  "P[h1](\"Title\") P[list0.0](\"item\")"},
         TDumpCase{"UnknownListIsNoList", std::string(kListTable) + "\\pard\\ls9 a\\par",
                   "P(\"a\")"},
         TDumpCase{"LegacyPnKinds",
