@@ -13,7 +13,14 @@
 #include "convert/Conversion.h"
 #include "convert/Exception.h"
 #include "platform/Interrupt.h"
+#include "platform/Paths.h"
 #include "platform/Terminal.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/windows/WideText.h"
+#endif
 
 namespace {
 
@@ -50,6 +57,10 @@ bool Report(const TConsoleHost& host, const std::string& source, TProgressBar& b
              " was rewritten in place, not atomically: its folder is not writable");
   }
   if (host.PageKept()) Complain(host.PageName() + " exists, not replaced");
+  if (const std::size_t missing = host.PicturesNotShown(); missing > 0 && host.PageWritten()) {
+    Complain(source + ": " + std::to_string(missing) + (missing == 1 ? " picture" : " pictures") +
+             " not shown (EMF or another kind a browser cannot draw)");
+  }
   return true;
 }
 
@@ -58,7 +69,7 @@ bool ConvertOne(const TOptions& options, const std::string& source, TProgressBar
                 TRunFiles& files, quelvar::TPageBatch* batch, quelvar::TRichEdit& edit) {
   TConsoleHost host(options, source, bar, files, batch);
   try {
-    quelvar::Convert(host, edit);
+    quelvar::Convert(host, edit, host.PageMaker());
   } catch (const quelvar::Exception& error) {
     bar.Clear();
     Complain(error.WithReason());
@@ -84,7 +95,7 @@ int Print(const std::string& text) {
 bool MakeOutputFolder(const TOptions& options) {
   if (!options.OutputDir) return true;
   std::error_code error;
-  std::filesystem::create_directories(*options.OutputDir, error);
+  std::filesystem::create_directories(platform::PathFromUtf8(*options.OutputDir), error);
   if (!error) return true;
   Complain("cannot create directory " + *options.OutputDir + " (" + error.message() + ")");
   return false;
@@ -98,11 +109,10 @@ TRunFiles InputsOf(const TOptions& options) {
   return files;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const TParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                           platform::IsTerminal(platform::TStream::Input));
+// The whole run over the arguments after the program's name, UTF-8.
+int Run(const std::vector<std::string>& arguments) {
+  const TParseResult parsed =
+      ParseOptions(arguments, platform::IsTerminal(platform::TStream::Input));
   const TOptions& options = parsed.Options;
   if (!parsed.Error.empty()) {
     Complain(parsed.Error);
@@ -138,3 +148,25 @@ int main(int argc, char** argv) {
   if (platform::InterruptRequested()) platform::EndByInterrupt();
   return allConverted ? kExitConverted : kExitFailed;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// cmd.exe leaves "*.rtf" to the program: the C runtime expands it.
+extern "C" {
+int _dowildcard = -1;
+}
+
+// Windows hands the arguments over in UTF-16, whole whatever the code page;
+// the console shows the program's UTF-8 messages as they are.
+int wmain(int argc, wchar_t** argv) {
+  SetConsoleOutputCP(CP_UTF8);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(platform::Narrow(argv[i]));
+  return Run(arguments);
+}
+#else
+int main(int argc, char** argv) {
+  return Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

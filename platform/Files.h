@@ -84,7 +84,8 @@ enum class TFolderFlush { Now, Later };
 // while it is written; it gets the old page's permissions (without setuid or
 // setgid), group and, where the process may, owner. A new file's name always
 // fits the folder, and it is removed when the run is interrupted; where the
-// file system allows, it has no name at all until Commit.
+// file system allows, it has no name at all until Commit. The target "-" is
+// standard output, a Stream.
 class TPageSave {
  public:
   // Prepares the save of expectedSize bytes; check is asked as the bytes go

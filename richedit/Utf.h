@@ -94,6 +94,36 @@ void DecodeUtf8(std::string_view bytes, Put&& put) {
 // Whether the bytes are UTF-8 without a malformed sequence.
 bool IsValidUtf8(std::string_view bytes);
 
+// Pairs UTF-16 code units a unit at a time (RTF's \uN gives them one by
+// one); a surrogate without its other half becomes U+FFFD.
+class TUtf16Decoder {
+ public:
+  template <typename Put>
+  void Feed(char32_t unit, Put&& put) {
+    if (unit >= 0xD800 && unit < 0xDC00) {
+      Finish(put);
+      high_ = unit;
+    } else if (unit >= 0xDC00 && unit < 0xE000) {
+      const char32_t high = high_;
+      high_ = 0;
+      put(high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacementChar);
+    } else {
+      Finish(put);
+      put(unit);
+    }
+  }
+  // The end of the units: a high surrogate still waiting gives U+FFFD.
+  template <typename Put>
+  void Finish(Put&& put) {
+    if (high_ == 0) return;
+    high_ = 0;
+    put(kReplacementChar);
+  }
+
+ private:
+  char32_t high_ = 0;
+};
+
 enum class TTextEncoding { SingleByte, Utf8, Utf16LE, Utf16BE };
 
 // UTF-8 or UTF-16 by their byte-order mark; UTF-8 also when the bytes are
@@ -110,29 +140,13 @@ std::size_t BomLength(std::string_view bytes, TTextEncoding encoding);
 
 template <typename Put>
 void DecodeUtf16(std::string_view bytes, bool bigEndian, Put& put) {
-  auto unit = [&](std::size_t i) -> char32_t {
+  TUtf16Decoder decoder;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
-  char32_t high = 0;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char32_t u = unit(i);
-    if (u >= 0xD800 && u < 0xDC00) {
-      if (high) put(kReplacementChar);
-      high = u;
-      continue;
-    }
-    if (u >= 0xDC00 && u < 0xE000) {
-      put(high ? 0x10000 + ((high - 0xD800) << 10) + (u - 0xDC00) : kReplacementChar);
-      high = 0;
-      continue;
-    }
-    if (high) put(kReplacementChar);
-    high = 0;
-    put(u);
+    decoder.Feed(bigEndian ? (a << 8 | b) : (b << 8 | a), put);
   }
-  if (high) put(kReplacementChar);
+  decoder.Finish(put);
 }
 
 }  // namespace utf_detail

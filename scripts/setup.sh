@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils man-db dpkg-dev file lintian
   unrtf bindfs
   libwmf-dev python3-html5lib chromium
+  mingw-w64 wine wine64 fonts-wine
 )
 
 missing=()

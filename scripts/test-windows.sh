@@ -3,7 +3,8 @@
 # under Wine in a private prefix: the engine's and the window model's tests,
 # the worked examples byte for byte from quelvar-convert.exe, the pages of
 # ../shared/corpus against the Linux build's (skipped without the corpus),
-# and the window (tests/win32/window-test.sh). Builds the zip at the end.
+# the zip, whose programs must run by themselves, and the window
+# (tests/win32/window-test.sh).
 #   scripts/test-windows.sh [LINUX_CONVERT]   (default: build/release's)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,6 +31,17 @@ for page in "$examples"/*.htm; do
   check "worked example $(basename "$page")" cmp "$page" "$work/examples/$(basename "$page")"
 done
 
+# Names beyond the code page, a folder made by -d, and "*.rtf" expanded by
+# the program itself, as cmd.exe leaves it.
+mkdir "$work/names"
+cp "$examples/bullet-list.rtf" "$work/names/Příloha č. 1.rtf"
+cp "$examples/one-paragraph.rtf" "$work/names/žluťoučký kůň.rtf"
+(cd "$work/names" && wine "$convert_exe" -q -d "výstup" '*.rtf')
+check "a Czech name's page in a Czech folder" \
+  cmp "$examples/bullet-list.htm" "$work/names/výstup/Příloha č. 1.htm"
+check "every name that *.rtf stands for" \
+  cmp "$examples/one-paragraph.htm" "$work/names/výstup/žluťoučký kůň.htm"
+
 corpus="$root/../shared/corpus"
 if compgen -G "$corpus/*.rtf" >/dev/null; then
   mkdir "$work/corpus" "$work/windows" "$work/linux"
@@ -43,13 +55,22 @@ if compgen -G "$corpus/*.rtf" >/dev/null; then
 else
   echo "corpus pages skipped: no $corpus"
 fi
+zip=$(bash "$root/scripts/package-windows.sh")
+# The zip's programs run from its folder alone: nothing beside them is needed.
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && python3 -m zipfile -e "$zip" .)
+unpacked_version() {
+  wine "$work/unpacked"/quelvar-*/quelvar-convert.exe --version | tr -d '\r' | head -1 |
+    grep -q '^quelvar-convert'
+}
+check "the zip's quelvar-convert.exe runs by itself" unpacked_version
 converted=0
-summary quelvar-convert.exe || converted=$?
+summary "quelvar-convert.exe and the zip" || converted=$?
 
 window=0
 bash "$root/tests/win32/window-test.sh" "$root/build/win64/win32/quelvar.exe" "$linux_convert" ||
   window=$?
-bash "$root/scripts/package-windows.sh"
 wineserver -k || true
+echo "$zip"
 echo "Windows build and tests took $((SECONDS - started)) s"
 [ "$converted" -eq 0 ] && [ "$window" -eq 0 ]

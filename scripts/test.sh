@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine, then builds and runs every test twice: in a
 # release build (with the benchmarks, built but not run) and under
 # AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes the reader and the
-# conversion for a short while; builds and checks the Debian package.
+# conversion for a short while; builds and checks the Debian package; builds
+# the Windows programs with mingw-w64, tests them under Wine and packs their zip.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -20,3 +21,5 @@ run_tests Release
 run_tests Asan -DQUELVAR_WITH_BENCH=OFF
 bash "$root/scripts/fuzz.sh" 20
 bash "$root/scripts/package-check.sh"
+echo "== Windows build"
+bash "$root/scripts/test-windows.sh" "$root/build/release/cli/quelvar-convert"

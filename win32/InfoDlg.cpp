@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "platform/windows/WideText.h"
 #include "resources/Product.h"
 #include "win32/ControlText.h"
 #include "win32/ResourceIds.h"
-#include "win32/WideText.h"
 
 namespace quelvar::win32 {
+
+using platform::Widen;
 
 namespace {
 

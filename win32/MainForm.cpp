@@ -6,15 +6,18 @@
 
 #include <vector>
 
+#include "platform/windows/WideText.h"
 #include "resources/Product.h"
 #include "win32/Application.h"
 #include "win32/ControlText.h"
 #include "win32/InfoDlg.h"
 #include "win32/ResourceIds.h"
-#include "win32/WideText.h"
 #include "windowmodel/CommandLine.h"
 
 namespace quelvar::win32 {
+
+using platform::Narrow;
+using platform::Widen;
 
 namespace {
 

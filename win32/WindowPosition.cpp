@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "convert/Exception.h"
+#include "platform/windows/WideText.h"
 #include "resources/Product.h"
 #include "win32/MainForm.h"
-#include "win32/WideText.h"
 #include "windowmodel/ErrorText.h"
 
 namespace quelvar::win32 {
+
+using platform::Widen;
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 
 #include "platform/Files.h"
@@ -27,58 +25,35 @@ std::string KindReason(mode_t mode) {
   return "not a regular file";
 }
 
-void CheckSize(const std::string& name, std::uint64_t size) {
-  if (size > kMaxInputBytes) {
-    Fail(name, "larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB, the limit");
-  }
-}
-
 // Only regular files have an end that comes without waiting for someone.
 void CheckKind(const std::string& name, const struct stat& st) {
   if (!S_ISREG(st.st_mode)) Fail(name, KindReason(st.st_mode));
-  CheckSize(name, static_cast<std::uint64_t>(st.st_size));
+  CheckInputSize(name, static_cast<std::uint64_t>(st.st_size));
 }
 
 // Reads into bytes past used; returns the count, 0 at the end.
-std::size_t ReadSome(int fd, char* into, std::size_t room, TTransfer& transfer,
+std::size_t ReadSome(int fd, char* into, std::size_t room, const TTransfer& transfer,
                      const std::string& name) {
   for (;;) {
     const ssize_t got = read(fd, into, room);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (!transfer.Retry(fd, POLLIN, errno)) Fail(name, ErrorText(errno));
+    if (!RetryAfter(transfer, fd, POLLIN, errno)) Fail(name, ErrorText(errno));
   }
 }
 
-// Reads to the end: first the size the file reported, then whatever follows
-// (a file that grew, or one that reported 0), through a small buffer so that
-// the end costs no reallocation of the whole.
 std::string ReadToEnd(int fd, const std::string& name, std::uint64_t expected,
                       const TTransferCheck& check) {
-  TTransfer transfer{check, 0, expected};
-  std::string bytes(expected, '\0');
-  while (transfer.Done < expected) {
-    const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);
-    const std::size_t got = ReadSome(fd, bytes.data() + transfer.Done, room, transfer, name);
-    if (got == 0) break;
-    transfer.Done += got;
-    transfer.Ask();
-  }
-  bytes.resize(transfer.Done);
-  std::array<char, 64 * 1024> more;
-  while (const std::size_t got = ReadSome(fd, more.data(), more.size(), transfer, name)) {
-    bytes.append(more.data(), got);
-    transfer.Done += got;
-    CheckSize(name, transfer.Done);
-    transfer.Ask();
-  }
-  return bytes;
+  return platform::ReadToEnd(name, expected, check,
+                             [&](char* into, std::size_t room, const TTransfer& transfer) {
+                               return ReadSome(fd, into, room, transfer, name);
+                             });
 }
 
 std::string ReadStandardInput(const TTransferCheck& check) {
   struct stat st;
   std::uint64_t expected = 0;
   if (fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode)) {
-    CheckSize("-", static_cast<std::uint64_t>(st.st_size));
+    CheckInputSize("-", static_cast<std::uint64_t>(st.st_size));
     expected = static_cast<std::uint64_t>(st.st_size);
   }
   return ReadToEnd(STDIN_FILENO, "-", expected, check);

@@ -12,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/posix/Fd.h"
+#include "platform/posix/PagePath.h"
 #include "platform/posix/PendingFiles.h"
 #include "platform/posix/Transfer.h"
 
@@ -19,8 +20,6 @@ namespace quelvar::platform {
 
 namespace {
 
-// As many links as the kernel follows before it gives up (ELOOP).
-constexpr int kMaxLinkHops = 40;
 constexpr int kTempNameAttempts = 100;
 
 [[noreturn]] void Fail(TFileAction action, const std::string& name, int error) {
@@ -29,48 +28,6 @@ constexpr int kTempNameAttempts = 100;
 
 TFileId IdOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The kernel's rule for links in folders that others write to (its
-// protected_symlinks guard), applied whether or not the guard is on.
-bool KernelWouldFollow(const struct stat& link, const struct stat& folder) {
-  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-  return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
-}
-
-std::string LinkTarget(const std::string& path, const std::string& name) {
-  char buffer[PATH_MAX];
-  const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
-  if (length < 0) Fail(TFileAction::Create, name, errno);
-  if (length == sizeof buffer) Fail(TFileAction::Create, name, ENAMETOOLONG);
-  const std::string target(buffer, static_cast<std::size_t>(length));
-  return target.starts_with('/') ? target : FolderOf(path) + "/" + target;
-}
-
-// The path whose last part the save replaces: links followed as the kernel
-// would follow them, a link it would not follow is itself replaced.
-std::string ResolveTarget(const std::string& name) {
-  std::string path = name;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat link, folder;
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    if (stat(FolderOf(path).c_str(), &folder) != 0 || !KernelWouldFollow(link, folder)) {
-      return path;
-    }
-    path = LinkTarget(path, name);
-  }
-  Fail(TFileAction::Create, name, ELOOP);
 }
 
 // Read-write where possible, so that the folder can be flushed after a rename.
@@ -120,8 +77,6 @@ std::string ProcPath(int fd) {
   return path;
 }
 
-const TTransferCheck kNoCheck;
-
 }  // namespace
 
 struct TPageSave::TState {
@@ -141,24 +96,22 @@ struct TPageSave::TState {
   bool flushed = false;
   bool finished = false;
 
-  void Prepare(const std::string& target);
-  void OpenStream();
+  void Prepare(const TSaveTarget& target);
+  void OpenStream(int noFollow);  // O_NOFOLLOW, or 0 through a link
   void OpenNewFile();
   int CreateNamed();
   bool LinkUnderTempName();
   void ForgetTemp();
   void SetFinalAttributes() const;
   void ReplaceTarget();
-  // A page rewritten in place cannot be stopped once its first byte is out.
   TTransfer Progress() const {
-    const bool pastReturn = kind == TSaveKind::InPlace && done > 0;
-    return {pastReturn ? kNoCheck : check, done, expected};
+    return SaveProgress(check, kind == TSaveKind::InPlace, done, expected);
   }
 };
 
-void TPageSave::TState::Prepare(const std::string& target) {
-  base = BaseOf(target);
-  folder = OpenFolder(FolderOf(target), name);
+void TPageSave::TState::Prepare(const TSaveTarget& target) {
+  base = BaseOf(target.Path);
+  folder = OpenFolder(FolderOf(target.Path), name);
   if (base.empty()) Fail(TFileAction::Create, name, EISDIR);
   exists = fstatat(folder.Get(), base.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) Fail(TFileAction::Create, name, errno);
@@ -170,8 +123,10 @@ void TPageSave::TState::Prepare(const std::string& target) {
       Fail(TFileAction::Create, name, errno);
     }
   }
-  if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
-    OpenStream();
+  if (target.StreamThroughLink) {
+    OpenStream(0);
+  } else if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+    OpenStream(O_NOFOLLOW);
   } else {
     OpenNewFile();
   }
@@ -179,10 +134,10 @@ void TPageSave::TState::Prepare(const std::string& target) {
 
 // Without blocking: a named pipe nobody reads fails at once instead of
 // waiting; the writes then wait, as any writer to a pipe does.
-void TPageSave::TState::OpenStream() {
+void TPageSave::TState::OpenStream(int noFollow) {
   kind = TSaveKind::Stream;
-  file = TFd(openat(folder.Get(), base.c_str(),
-                    O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  file = TFd(
+      openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 }
@@ -317,7 +272,7 @@ void TPageSave::Write(std::string_view bytes) {
   }
   while (!bytes.empty()) {
     const ssize_t count = write(s.file.Get(), bytes.data(), std::min(bytes.size(), kTransferChunk));
-    if (count < 0 && s.Progress().Retry(s.file.Get(), POLLOUT, errno)) continue;
+    if (count < 0 && RetryAfter(s.Progress(), s.file.Get(), POLLOUT, errno)) continue;
     if (count <= 0) Fail(TFileAction::Write, s.name, count == 0 ? ENOSPC : errno);
     bytes.remove_prefix(static_cast<std::size_t>(count));
     s.done += static_cast<std::uint64_t>(count);

@@ -6,19 +6,15 @@
 
 namespace quelvar::platform {
 
-void TTransfer::Ask() const {
-  if (Check && Check(Done, Total)) throw TStopped();
-}
-
-bool TTransfer::Retry(int fd, short events, int error) const {
+bool RetryAfter(const TTransfer& transfer, int fd, short events, int error) {
   if (error == EINTR) {
-    Ask();
+    transfer.Ask();
     return true;
   }
   if (error != EAGAIN && error != EWOULDBLOCK) return false;
   pollfd ready = {fd, events, 0};
   if (poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
-  Ask();
+  transfer.Ask();
   return true;
 }
 

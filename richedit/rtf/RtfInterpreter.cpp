@@ -8,6 +8,7 @@ void TInterpreter::Read(std::string_view bytes) {
   TTokenizer tokenizer(bytes);
   bool open = true;
   while (open) {
+    if (tokenizer.AtText() && TakesPassingText()) ReadPassingText(tokenizer);
     const TToken token = tokenizer.Next();
     if (token.Kind == TTokenKind::End) break;
     open = OnToken(token);

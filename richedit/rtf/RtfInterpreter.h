@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "richedit/Utf.h"
 #include "richedit/codepages/ByteDecoder.h"
 #include "richedit/rtf/RtfControlWords.h"
 #include "richedit/rtf/RtfEvents.h"
@@ -67,6 +68,8 @@ class TInterpreter {
   void EndOf(TWordId id);
 
   // RtfInterpreterText.cpp: characters and where they go.
+  bool TakesPassingText();
+  void ReadPassingText(TTokenizer& tokenizer);
   void OnText(std::string_view bytes);
   void OnByte(unsigned char byte);
   // A byte in the code page already selected.
@@ -101,7 +104,7 @@ class TInterpreter {
   std::size_t overflowDepth_ = 0;
   bool ignorableNext_ = false;
   int fallbackLeft_ = 0;
-  char32_t pendingHigh_ = 0;
+  TUtf16Decoder utf16_;      // \uN units, paired
   std::size_t pnOwner_ = 0;  // the group whose paragraph a \pn describes
   int documentCodePage_ = 1252;
   // The code page follows the font and the destination; it is looked up
@@ -122,6 +125,7 @@ class TInterpreter {
   // While the code page selected is Windows-1250: the bytes that are copied
   // into the text as they are, without decoding and encoding them again.
   const std::array<bool, 256>* passes_ = nullptr;
+  std::string passingText_;
 };
 
 }  // namespace quelvar::rtf

@@ -119,9 +119,7 @@ void TInterpreter::OnStructureValue(TWordId id, int value) {
 
 // The style's words act as if written here; what follows overrides them.
 void TInterpreter::ApplyStyle(int number, bool paragraph) {
-  for (const TStyleWord* word : styles_.WordsOf(number)) {
-    Act(*word->Row, word->HasParam, word->Param);
-  }
+  for (const TStyleWord& word : styles_.WordsOf(number)) Act(*word.Row, word.HasParam, word.Param);
   if (paragraph) State().Para.StyleHeading = styles_.HeadingOf(number);
 }
 

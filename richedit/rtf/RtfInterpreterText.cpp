@@ -8,15 +8,6 @@ namespace quelvar::rtf {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(char32_t c) {
-  return c >= 0xD800 && c < 0xDC00;
-}
-bool IsLowSurrogate(char32_t c) {
-  return c >= 0xDC00 && c < 0xE000;
-}
-
 // Only these destinations hold text the reader keeps.
 bool TakesText(TWordId dest) {
   switch (dest) {
@@ -72,6 +63,22 @@ void TInterpreter::SelectCodePage() {
   }
   decoder_.SetCodePage(codePage ? codePage : documentCodePage_);
   passes_ = decoder_.CodePage() == 1250 ? &codepages::Cp1250RoundTrips() : nullptr;
+}
+
+bool TInterpreter::TakesPassingText() {
+  if (stack_.size() == 1 || overflowDepth_ || fallbackLeft_ > 0) return false;
+  if (Destination() != TWordId::Body || State().Char.Hidden) return false;
+  SelectCodePage();
+  return passes_ != nullptr;
+}
+
+// Text and \'hh bytes that pass, up to the next group, control word or byte
+// that does not, as one piece of text instead of a token each.
+void TInterpreter::ReadPassingText(TTokenizer& tokenizer) {
+  passingText_.clear();
+  if (tokenizer.ReadPassingText(passingText_, *passes_) == 0) return;
+  FlushSurrogate();
+  events_.Cp1250Text(passingText_, State());
 }
 
 void TInterpreter::OnText(std::string_view bytes) {
@@ -133,22 +140,11 @@ char32_t TInterpreter::SymbolMeaning(char32_t unit) const {
 
 void TInterpreter::OnUtf16(std::int32_t value) {
   const char32_t unit = SymbolMeaning(static_cast<std::uint16_t>(value));
-  if (IsHighSurrogate(unit)) {
-    FlushSurrogate();
-    pendingHigh_ = unit;
-  } else if (IsLowSurrogate(unit)) {
-    const char32_t high = pendingHigh_;
-    pendingHigh_ = 0;
-    RouteChar(high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
-  } else {
-    EmitChar(unit);
-  }
+  utf16_.Feed(unit, [&](char32_t c) { RouteChar(c); });
 }
 
 void TInterpreter::FlushSurrogate() {
-  if (!pendingHigh_) return;
-  pendingHigh_ = 0;
-  RouteChar(kReplacement);
+  utf16_.Finish([&](char32_t c) { RouteChar(c); });
 }
 
 void TInterpreter::EmitChar(char32_t c) {

@@ -21,11 +21,15 @@ struct TCellDef {
   TCellMerge Horizontal = TCellMerge::None;
   TCellMerge Vertical = TCellMerge::None;
   std::uint8_t BorderSides = 0;  // a bit per side that has a border
+
+  bool operator==(const TCellDef&) const = default;
 };
 
 struct TRowDef {
   std::vector<TCellDef> Cells;
   std::uint8_t BorderSides = 0;  // \trbrdr*: a bit per edge
+
+  bool operator==(const TRowDef&) const = default;
 };
 
 class TRowDefs {

@@ -50,6 +50,7 @@ void TStyleSheet::AddNameChar(char32_t c) {
 void TStyleSheet::End() {
   if (!open_) return;
   open_ = false;
+  applied_.clear();
   if (entry_.Unused) return;
   // A number given twice keeps its first style.
   if (byNumber_.try_emplace(entry_.Number, styles_.size()).second) {
@@ -62,7 +63,9 @@ const TStyleSheet::TStyle* TStyleSheet::Find(int number) const {
   return it == byNumber_.end() ? nullptr : &styles_[it->second];
 }
 
-std::vector<const TStyleWord*> TStyleSheet::WordsOf(int number) const {
+const std::vector<TStyleWord>& TStyleSheet::WordsOf(int number) {
+  const auto [it, added] = applied_.try_emplace(number);
+  if (!added) return it->second;
   std::vector<const TStyle*> chain;
   for (const TStyle* style = Find(number);
        style && chain.size() < kMaxStyleChain &&
@@ -70,9 +73,12 @@ std::vector<const TStyleWord*> TStyleSheet::WordsOf(int number) const {
        style = Find(style->BasedOn)) {
     chain.push_back(style);
   }
-  std::vector<const TStyleWord*> words;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    for (const TStyleWord& word : (*it)->Words) words.push_back(&word);
+  std::vector<TStyleWord>& words = it->second;
+  for (auto style = chain.rbegin(); style != chain.rend(); ++style) {
+    words.insert(words.end(), (*style)->Words.begin(), (*style)->Words.end());
+  }
+  if (words.size() > kMaxAppliedWords) {
+    words.erase(words.begin(), words.end() - static_cast<std::ptrdiff_t>(kMaxAppliedWords));
   }
   return words;
 }

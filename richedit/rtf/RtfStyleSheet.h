@@ -14,6 +14,10 @@
 
 namespace quelvar::rtf {
 
+// A sheet's style carries a few dozen words; more would let each \s of a
+// hostile document cost the length of its sheet.
+inline constexpr std::size_t kMaxAppliedWords = 64;
+
 struct TStyleWord {
   const TControlWord* Row;
   bool HasParam;
@@ -34,10 +38,11 @@ class TStyleSheet {
   // Takes the entry into the sheet.
   void End();
 
-  // The words of style number and its bases, the farthest base first; a
-  // cycle of \sbasedon is broken at the first style met again. Empty for an
-  // unknown number.
-  std::vector<const TStyleWord*> WordsOf(int number) const;
+  // The words of style number and its bases, the farthest base first, at
+  // most kMaxAppliedWords of them (the nearest kept); a cycle of \sbasedon
+  // is broken at the first style met again. Empty for an unknown number.
+  // Worked out once a style.
+  const std::vector<TStyleWord>& WordsOf(int number);
   // 1 to 9 for a style named "heading N" in any case; 0 otherwise.
   std::uint8_t HeadingOf(int number) const;
 
@@ -55,6 +60,7 @@ class TStyleSheet {
 
   std::vector<TStyle> styles_;
   std::unordered_map<int, std::size_t> byNumber_;
+  std::unordered_map<int, std::vector<TStyleWord>> applied_;
   TStyle entry_;
   bool open_ = false;
 };

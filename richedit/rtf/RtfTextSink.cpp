@@ -40,27 +40,14 @@ TParaFormat TTextSink::FormatOf(const TParaState& para) const {
   return {para.Alignment, bullet ? NumberingBullet : NumberingNone};
 }
 
-std::size_t TTextSink::TAttrKeyHash::operator()(const TAttrKey& k) const {
-  std::size_t h = static_cast<std::size_t>(k.Font);
-  for (const std::size_t part : {std::size_t{k.Color}, static_cast<std::size_t>(k.HalfPoints),
-                                 std::size_t{k.Style}, std::size_t{k.FontNames}}) {
-    h = h * 0x9E3779B97F4A7C15 + part;
-  }
-  return h ^ (h >> 29);
-}
-
 std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   if (!attrDirty_) return attrIndex_;
   attrDirty_ = false;
   attrSent_ = false;
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
                      ch.Style, tables_.Fonts.NameVersion()};
-  std::optional<TRecentAttr>& recent = recentAttrs_[TAttrKeyHash{}(key) % kRecentAttrs];
-  if (recent && recent->Key == key) return attrIndex_ = recent->Index;
-  const auto [it, added] = attrIndices_.try_emplace(key, 0);
-  if (added) it->second = builder_.Intern(AttrOf(ch));
-  recent = TRecentAttr{key, it->second};
-  return attrIndex_ = it->second;
+  attrIndex_ = attrKeys_.IndexOf(key, [&] { return builder_.Intern(AttrOf(ch)); });
+  return attrIndex_;
 }
 
 void TTextSink::StartParagraph(const TGroupState& state) {

@@ -9,14 +9,12 @@
 // a line, and the format at the paragraph's end applies to all its lines.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "richedit/DocumentBuilder.h"
+#include "richedit/rtf/RtfAttrKeys.h"
 #include "richedit/rtf/RtfEvents.h"
 #include "richedit/rtf/RtfListNumbers.h"
 
@@ -63,29 +61,7 @@ class TTextSink final : public TReaderEvents {
   bool attrDirty_ = true;
   bool attrSent_ = false;  // the builder has attrIndex_
   std::uint32_t attrIndex_ = 0;
-  // What decides a state's attributes, with the font table's name version,
-  // so that a change of formatting costs a lookup of small values, not of a
-  // face name.
-  struct TAttrKey {
-    int Font;
-    TColor Color;
-    int HalfPoints;
-    TFontStyles Style;
-    unsigned FontNames;
-    bool operator==(const TAttrKey&) const = default;
-  };
-  struct TAttrKeyHash {
-    std::size_t operator()(const TAttrKey& k) const;
-  };
-  std::unordered_map<TAttrKey, std::uint32_t, TAttrKeyHash> attrIndices_;
-  // The last keys looked up, by their hash: densely formatted text turns
-  // between a few attribute sets.
-  struct TRecentAttr {
-    TAttrKey Key;
-    std::uint32_t Index;
-  };
-  static constexpr std::size_t kRecentAttrs = 64;
-  std::array<std::optional<TRecentAttr>, kRecentAttrs> recentAttrs_;
+  TAttrKeys attrKeys_;
 
   struct TNumberText {
     TTextAttr Attr;

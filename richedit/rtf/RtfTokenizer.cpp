@@ -63,32 +63,74 @@ bool IsSkipped(char c) {
 }
 
 #ifdef __SSE2__
-// Sixteen bytes at a time: a mask of those that end a text run.
-unsigned StopMask(const char* p) {
+// Sixteen bytes at a time: a mask of those that end a text run, and with
+// highBytes also of those that are not ASCII.
+unsigned StopMask(const char* p, bool highBytes) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   __m128i stops = _mm_setzero_si128();
   for (const char c : kTextStops) {
     stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
   }
-  return static_cast<unsigned>(_mm_movemask_epi8(stops));
+  const int high = highBytes ? _mm_movemask_epi8(bytes) : 0;
+  return static_cast<unsigned>(_mm_movemask_epi8(stops) | high);
 }
 #endif
 
-// The first byte from pos on that ends a text run, or the end.
-std::size_t TextEnd(std::string_view in, std::size_t pos) {
+// The first byte from pos on that ends a text run (or, with highBytes, that
+// is not ASCII), or the end.
+std::size_t TextEnd(std::string_view in, std::size_t pos, bool highBytes) {
 #ifdef __SSE2__
   constexpr std::size_t kVector = 16;
   for (; pos + kVector <= in.size(); pos += kVector) {
-    if (const unsigned mask = StopMask(in.data() + pos)) {
+    if (const unsigned mask = StopMask(in.data() + pos, highBytes)) {
       return pos + static_cast<std::size_t>(__builtin_ctz(mask));
     }
   }
 #endif
-  while (pos < in.size() && !kStopsText[static_cast<unsigned char>(in[pos])]) ++pos;
+  for (; pos < in.size(); ++pos) {
+    const auto c = static_cast<unsigned char>(in[pos]);
+    if (kStopsText[c] || (highBytes && c >= 0x80)) break;
+  }
   return pos;
 }
 
 }  // namespace
+
+bool TTokenizer::AtText() const {
+  if (pos_ >= in_.size()) return false;
+  const char c = in_[pos_];
+  if (c == '\\') return pos_ + 1 < in_.size() && in_[pos_ + 1] == '\'';
+  return c != '{' && c != '}';
+}
+
+std::size_t TTokenizer::ReadPassingText(std::string& out, const std::array<bool, 256>& passes) {
+  const std::size_t before = out.size();
+  for (;;) {
+    const std::size_t end = TextEnd(in_, pos_, true);
+    out.append(in_.data() + pos_, end - pos_);
+    pos_ = end;
+    if (pos_ >= in_.size()) break;
+    const auto c = static_cast<unsigned char>(in_[pos_]);
+    if (IsSkipped(static_cast<char>(c))) {
+      ++pos_;
+      continue;
+    }
+    const int byte = c >= 0x80 ? c : PassingHexByte(passes);
+    if (byte < 0 || !passes[static_cast<unsigned char>(byte)]) break;
+    out += static_cast<char>(byte);
+    pos_ += c >= 0x80 ? 1 : 4;
+  }
+  return out.size() - before;
+}
+
+// The byte of a well-formed \'hh at pos_, or -1.
+int TTokenizer::PassingHexByte(const std::array<bool, 256>& passes) const {
+  if (pos_ + 3 >= in_.size() || in_[pos_] != '\\' || in_[pos_ + 1] != '\'') return -1;
+  const int high = HexValue(in_[pos_ + 2]), low = HexValue(in_[pos_ + 3]);
+  if (high < 0 || low < 0) return -1;
+  const int byte = high * 16 + low;
+  return passes[static_cast<unsigned char>(byte)] ? byte : -1;
+}
 
 TToken TTokenizer::Next() {
   while (pos_ < in_.size() && IsSkipped(in_[pos_])) ++pos_;
@@ -161,7 +203,7 @@ TToken TTokenizer::ReadHexByte() {
 
 TToken TTokenizer::ReadText() {
   const std::size_t start = pos_;
-  pos_ = TextEnd(in_, pos_);
+  pos_ = TextEnd(in_, pos_, false);
   return WithData(TTokenKind::Text, in_.substr(start, pos_ - start));
 }
 

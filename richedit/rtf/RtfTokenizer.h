@@ -5,8 +5,10 @@
 // but a text run or \bin data costs O(1) memory.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quelvar::rtf {
@@ -42,6 +44,14 @@ class TTokenizer {
 
   TToken Next();
 
+  // Whether the next token, past bytes that are skipped, can be text or a
+  // \'hh byte.
+  bool AtText() const;
+  // Reads on as long as there is text and \'hh whose every byte passes,
+  // appending the bytes to out (a raw CR, LF or NUL is skipped as ever);
+  // stops before anything else. Returns the bytes appended.
+  std::size_t ReadPassingText(std::string& out, const std::array<bool, 256>& passes);
+
  private:
   TToken ReadEscape();
   TToken ReadWord();
@@ -49,6 +59,7 @@ class TTokenizer {
   TToken ReadText();
   void ReadParam(TToken& token);
   TToken ReadBinary(std::int32_t length);
+  int PassingHexByte(const std::array<bool, 256>& passes) const;
 
   std::string_view in_;
   std::size_t pos_ = 0;

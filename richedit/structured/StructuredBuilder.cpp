@@ -48,6 +48,14 @@ int LevelOf(const rtf::TParaState& para) {
 
 TStructuredBuilder::TStructuredBuilder(const rtf::TDocumentTables& tables) : tables_(tables) {}
 
+void TStructuredBuilder::Reserve(std::size_t bytes) {
+  constexpr std::size_t kBytesPerInline = 8;
+  constexpr std::size_t kBytesPerParagraph = 32;
+  doc_.Text.reserve(bytes);
+  doc_.Inlines.reserve(bytes / kBytesPerInline);
+  doc_.Paragraphs.reserve(bytes / kBytesPerParagraph);
+}
+
 std::size_t TStructuredBuilder::TFormatHash::operator()(const TCharFormat& f) const {
   std::size_t h = std::hash<std::string>{}(f.Face);
   const std::size_t flags = std::size_t{f.Bold} | std::size_t{f.Italic} << 1 |
@@ -126,7 +134,7 @@ std::uint32_t TStructuredBuilder::FormatIndex(const rtf::TCharState& ch) {
 
 void TStructuredBuilder::AddInline(const TInline& inline_) {
   if (flow_->LinksToStart) StartLinks();
-  doc_.Inlines.push_back(inline_);
+  flow_->Inlines.push_back(inline_);
 }
 
 void TStructuredBuilder::StartLinks() {
@@ -134,7 +142,7 @@ void TStructuredBuilder::StartLinks() {
   for (TField& field : flow_->Fields) {
     if (field.Link == kNone || field.Started) continue;
     field.Started = true;
-    doc_.Inlines.push_back({TInlineKind::LinkStart, 0, field.Link, 0, 0});
+    flow_->Inlines.push_back({TInlineKind::LinkStart, 0, field.Link, 0, 0});
   }
 }
 
@@ -144,7 +152,7 @@ void TStructuredBuilder::EndLinks() {
     if (!field->Started) continue;
     field->Started = false;
     flow_->LinksToStart = true;
-    doc_.Inlines.push_back({TInlineKind::LinkEnd, 0, field->Link, 0, 0});
+    flow_->Inlines.push_back({TInlineKind::LinkEnd, 0, field->Link, 0, 0});
   }
 }
 
@@ -157,15 +165,15 @@ void TStructuredBuilder::ExtendText(std::size_t start, const rtf::TGroupState& s
   const std::uint32_t format = FormatIndex(state.Char);
   if (flow_->LinksToStart) StartLinks();
   if (ParagraphHasContent()) {
-    TInline& last = doc_.Inlines.back();
+    TInline& last = flow_->Inlines.back();
     if (last.Kind == TInlineKind::Text && last.Format == format &&
         last.Start + last.Length == start) {
       last.Length = static_cast<std::uint32_t>(doc_.Text.size() - last.Start);
       return;
     }
   }
-  doc_.Inlines.push_back({TInlineKind::Text, format, 0, static_cast<std::uint32_t>(start),
-                          static_cast<std::uint32_t>(doc_.Text.size() - start)});
+  flow_->Inlines.push_back({TInlineKind::Text, format, 0, static_cast<std::uint32_t>(start),
+                            static_cast<std::uint32_t>(doc_.Text.size() - start)});
 }
 
 void TStructuredBuilder::Text(std::string_view ascii, const rtf::TGroupState& state) {
@@ -252,7 +260,7 @@ void TStructuredBuilder::FieldEnd() {
   if (flow_->Fields.empty()) return;
   const TField field = flow_->Fields.back();
   flow_->Fields.pop_back();
-  if (field.Started) doc_.Inlines.push_back({TInlineKind::LinkEnd, 0, field.Link, 0, 0});
+  if (field.Started) flow_->Inlines.push_back({TInlineKind::LinkEnd, 0, field.Link, 0, 0});
 }
 
 // ---- Notes
@@ -274,11 +282,10 @@ void TStructuredBuilder::NoteStart() {
   }
   noteIndex_ = pendingNote_;
   pendingNote_ = kNone;
-  body_.Stash.assign(doc_.Inlines.begin() + static_cast<std::ptrdiff_t>(body_.ParaFirst),
-                     doc_.Inlines.end());
-  doc_.Inlines.resize(body_.ParaFirst);
-  note_ = {};
-  note_.ParaFirst = doc_.Inlines.size();
+  note_.Tables.clear();
+  note_.Fields.clear();
+  note_.Inlines.clear();
+  note_.LinksToStart = false;
   flow_ = &note_;
 }
 
@@ -290,9 +297,6 @@ void TStructuredBuilder::NoteEnd() {
   if (flow_ != &note_) return;
   CloseFlow(rtf::TParaState{});
   flow_ = &body_;
-  body_.ParaFirst = doc_.Inlines.size();
-  doc_.Inlines.insert(doc_.Inlines.end(), body_.Stash.begin(), body_.Stash.end());
-  body_.Stash.clear();
 }
 
 // A flow's last paragraph, fields and tables, at the end of a note or of
@@ -359,6 +363,12 @@ void TStructuredBuilder::SetList(TParagraph& paragraph, const rtf::TParaState& p
     list.Levels.assign(kMaxListLevel + 1, {ListFormatOf(format), para.PnStart});
     paragraph.List = ListOf({0, format, para.PnStart, level}, list);
   }
+  // A heading of an outline list that shows no number is a heading only.
+  if (paragraph.List != kNoList && paragraph.Style.HeadingLevel &&
+      doc_.Lists[paragraph.List].Levels[paragraph.ListLevel].Format == TListFormat::None) {
+    paragraph.List = kNoList;
+    paragraph.ListLevel = 0;
+  }
 }
 
 void TStructuredBuilder::EndParagraph(const rtf::TParaState& para, int level) {
@@ -367,12 +377,13 @@ void TStructuredBuilder::EndParagraph(const rtf::TParaState& para, int level) {
   TParagraph paragraph;
   paragraph.Style = StyleOf(para);
   SetList(paragraph, para);
-  paragraph.FirstInline = flow_->ParaFirst;
-  paragraph.InlineCount = doc_.Inlines.size() - flow_->ParaFirst;
+  paragraph.FirstInline = doc_.Inlines.size();
+  paragraph.InlineCount = flow_->Inlines.size();
+  doc_.Inlines.insert(doc_.Inlines.end(), flow_->Inlines.begin(), flow_->Inlines.end());
+  flow_->Inlines.clear();
   Container().push_back(
       {TBlockKind::Paragraph, static_cast<std::uint32_t>(doc_.Paragraphs.size())});
   doc_.Paragraphs.push_back(paragraph);
-  flow_->ParaFirst = doc_.Inlines.size();
 }
 
 void TStructuredBuilder::ParagraphEnd(const rtf::TGroupState& state) {
@@ -405,7 +416,12 @@ void TStructuredBuilder::CellEnd(const rtf::TGroupState& state, int level) {
 void TStructuredBuilder::EndRow(int level) {
   TOpenTable& table = flow_->Tables.back();
   table.Table.Rows.push_back(std::move(table.Row));
-  table.Definitions.push_back(tables_.Rows.At(level));
+  // Rows of a table mostly share one definition.
+  const rtf::TRowDef& definition = tables_.Rows.At(level);
+  if (table.Definitions.empty() || !(table.Definitions.back() == definition)) {
+    table.Definitions.push_back(definition);
+  }
+  table.RowDefinitions.push_back(static_cast<std::uint32_t>(table.Definitions.size() - 1));
   table.Row = {};
 }
 
@@ -427,7 +443,7 @@ void TStructuredBuilder::CloseTable() {
   TOpenTable done = std::move(open);
   flow_->Tables.pop_back();
   if (done.Table.Rows.empty()) return;
-  LayOutTable(done.Table, done.Definitions);
+  LayOutTable(done.Table, done.Definitions, done.RowDefinitions);
   Container().push_back({TBlockKind::Table, static_cast<std::uint32_t>(doc_.Tables.size())});
   doc_.Tables.push_back(std::move(done.Table));
 }

@@ -44,8 +44,11 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void Picture(TPicture& picture) override;
   void Title(std::string_view utf8) override;
 
-  // The text seldom exceeds the input, so it is reserved for that.
-  void ReserveText(std::size_t bytes) { doc_.Text.reserve(bytes); }
+  // Room for a document of input bytes, so that the largest parts do not
+  // grow by copying, which would hold them twice at the peak: the text
+  // seldom exceeds the input, and a densely formatted document has an
+  // inline every few bytes. Room never written costs no memory.
+  void Reserve(std::size_t bytes);
   TStructuredDocument TakeDocument() { return std::move(doc_); }
 
  private:
@@ -53,9 +56,10 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
 
   struct TOpenTable {
     TTable Table;
-    std::vector<rtf::TRowDef> Definitions;  // one per row
-    TRow Row;                               // the row being read
-    TCell Cell;                             // the cell being read
+    std::vector<rtf::TRowDef> Definitions;      // distinct ones
+    std::vector<std::uint32_t> RowDefinitions;  // per row, into Definitions
+    TRow Row;                                   // the row being read
+    TCell Cell;                                 // the cell being read
   };
   struct TField {
     std::uint32_t Link = kNone;
@@ -65,9 +69,10 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   struct TFlow {
     std::vector<TOpenTable> Tables;  // outermost first
     std::vector<TField> Fields;
-    std::size_t ParaFirst = 0;  // the paragraph's first inline
+    // The paragraph being read, taken into the document at its end, so
+    // that a note read amid it keeps both paragraphs' inlines together.
+    std::vector<TInline> Inlines;
     bool LinksToStart = false;
-    std::vector<TInline> Stash;  // the paragraph's inlines while a note is read
   };
 
   // Inline content of the paragraph being read.
@@ -75,7 +80,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void ExtendText(std::size_t start, const rtf::TGroupState& state);
   void StartLinks();
   void EndLinks();
-  bool ParagraphHasContent() const { return doc_.Inlines.size() > flow_->ParaFirst; }
+  bool ParagraphHasContent() const { return !flow_->Inlines.empty(); }
 
   // Paragraphs and tables.
   void EndParagraph(const rtf::TParaState& para, int level);

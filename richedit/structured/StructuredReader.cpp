@@ -15,7 +15,7 @@ TStructuredDocument ReadStructured(std::string_view bytes) {
 TStructuredDocument ReadStructuredRtf(std::string_view bytes) {
   rtf::TDocumentTables tables;
   TStructuredBuilder builder(tables);
-  builder.ReserveText(bytes.size());
+  builder.Reserve(bytes.size());
   rtf::TInterpreter(tables, builder, rtf::TReading::Structured).Read(bytes);
   return builder.TakeDocument();
 }

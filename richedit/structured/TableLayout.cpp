@@ -67,15 +67,14 @@ std::vector<TPlaced> LayOutRow(TRow& row, const rtf::TRowDef& def,
 
 }  // namespace
 
-void LayOutTable(TTable& table, const std::vector<rtf::TRowDef>& definitions) {
+void LayOutTable(TTable& table, const std::vector<rtf::TRowDef>& definitions,
+                 const std::vector<std::uint32_t>& rowDefinitions) {
   const std::vector<std::int32_t> edges = GridEdges(definitions);
-  static const rtf::TRowDef kNoDefinition;
   // Per grid column, the cell that began a vertical merge there.
   std::unordered_map<std::uint32_t, TCell*> origins;
   for (std::size_t r = 0; r < table.Rows.size(); ++r) {
     TRow& row = table.Rows[r];
-    const std::vector<TPlaced> placed =
-        LayOutRow(row, r < definitions.size() ? definitions[r] : kNoDefinition, edges);
+    const std::vector<TPlaced> placed = LayOutRow(row, definitions[rowDefinitions[r]], edges);
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
       TCell& cell = row.Cells[i];
       const auto origin = origins.find(placed[i].Column);

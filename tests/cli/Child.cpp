@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -82,6 +83,10 @@ TChild::TChild(const TChildSetup& setup) {
       RedirectFile(capture_ + "/err", O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     }
     for (const std::string& variable : setup.Env) putenv(strdup(variable.c_str()));
+    if (setup.FileSizeLimit) {
+      const rlimit limit = {*setup.FileSizeLimit, *setup.FileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (setup.User &&
         (setgroups(0, nullptr) != 0 || setresgid(*setup.User, *setup.User, *setup.User) != 0 ||
          setresuid(*setup.User, *setup.User, *setup.User) != 0)) {

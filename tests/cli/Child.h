@@ -23,6 +23,7 @@ struct TChildSetup {
   unsigned short Columns = 80;
   std::vector<std::string> Env = {};  // NAME=value, added to the test's own
   std::optional<uid_t> User = {};
+  std::optional<unsigned long> FileSizeLimit = {};  // bytes, as ulimit -f sets it
 };
 
 class TChild {

@@ -195,6 +195,17 @@ TEST(QuelvarConvertPages, ALinkPlantedBySomeoneElseNeverRedirectsThePage) {
   EXPECT_EQ(home.Read("letter.txt"), "the user's own file");
 }
 
+// /dev/stdout is a link to the stream itself, which has no path to follow:
+// the page goes through it, down the pipe.
+TEST(QuelvarConvertPages, GoesThroughALinkToAStream) {
+  TTempDir dir;
+  dir.Write("a.txt", "piped");
+  const std::string command = Quoted(testing::ConvertProgram()) + " -o /dev/stdout " +
+                              Quoted(dir.File("a.txt")) + " | cat > " + Quoted(dir.File("out"));
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(dir.Read("out").find("<title>piped</title>"), std::string::npos);
+}
+
 // A page the user may write in a folder the user may not: updated in place
 // with a warning, where the landed build gave up.
 TEST(QuelvarConvertPages, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
@@ -228,6 +239,20 @@ TEST(QuelvarConvertPages, AFullDiskNamesEachPageThatFailed) {
                             ": No space left on device)\n"
                             "quelvar-convert: Stream write error (" +
                             full.File("b.htm") + ": No space left on device)\n");
+}
+
+// Past the file-size limit the kernel used to end the process mid-save
+// (SIGXFSZ), leaving its temporary file; now the write fails and says so.
+TEST(QuelvarConvertPages, AFileSizeLimitFailsTheSaveAndLeavesTheOldPage) {
+  TTempDir dir;
+  dir.Write("a.txt", std::string(200'000, 'a'));
+  dir.Write("a.htm", "old page");
+  TChild child(TChildSetup{.Args = {dir.File("a.txt")}, .FileSizeLimit = 64 * 1024});
+  EXPECT_TRUE(ExitedWith(child.Wait(), 1));
+  EXPECT_EQ(child.Err(),
+            "quelvar-convert: Stream write error (" + dir.File("a.htm") + ": File too large)\n");
+  EXPECT_EQ(dir.Read("a.htm"), "old page");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2);
 }
 
 }  // namespace

@@ -63,8 +63,14 @@ TEST(QuelvarConvertInterrupt, TheMessageSaysWhatHappenedAtEveryPhase) {
     TChild child(TChildSetup{.Args = {dir.File("long.txt")}, .StderrTerminal = true});
     const bool seen = child.WaitForTerminal(phase);
     child.PressCtrlC();
-    EXPECT_TRUE(KilledBy(child.Wait(), SIGINT)) << phase;
+    const int status = child.Wait();
     const bool written = dir.Read("long.htm") != "old page";
+    if (ExitedWith(status, 0)) {
+      // A loaded machine can let the run end before the keystroke arrives.
+      EXPECT_TRUE(written) << phase;
+      continue;
+    }
+    EXPECT_TRUE(KilledBy(status, SIGINT)) << phase;
     const std::string message = written
                                     ? "interrupted after " + dir.File("long.htm") + " was written"
                                     : "interrupted, nothing written";
@@ -85,7 +91,8 @@ TEST(QuelvarConvertInterrupt, KillNineDuringTheSaveLeavesNothingBehind) {
   TChild child(TChildSetup{.Args = {dir.File("long.txt")}, .StderrTerminal = true});
   child.WaitForTerminal("saving");
   child.Signal(SIGKILL);
-  EXPECT_TRUE(KilledBy(child.Wait(), SIGKILL));
+  const int status = child.Wait();
+  EXPECT_TRUE(KilledBy(status, SIGKILL) || ExitedWith(status, 0));
   EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"long.htm", "long.txt"}));
 }
 

@@ -81,7 +81,10 @@ TEST(QuelvarConvertTerminal, ControlCharactersInNamesAreShownEscaped) {
 // the line is cleared first, by escape or by spaces over the bar and the echo.
 TEST(QuelvarConvertTerminal, TheInterruptMessageStartsOnACleanLine) {
   TTempDir dir;
-  dir.Write("big.txt", kMegabytes + kMegabytes + kMegabytes);
+  // Long enough that the keystroke arrives while the bar is up.
+  std::string big;
+  for (int part = 0; part < 10; ++part) big += kMegabytes;
+  dir.Write("big.txt", big);
   for (const bool escapes : {true, false}) {
     TChild child(TChildSetup{.Args = {dir.File("big.txt")},
                              .StderrTerminal = true,

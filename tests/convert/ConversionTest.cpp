@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RecordingHost.h"
 #include "TempDir.h"
 #include "convert/Conversion.h"
 #include "convert/Exception.h"
+#include "platform/Files.h"
 
 namespace quelvar {
 namespace {
@@ -77,27 +80,28 @@ TEST(Convert, CancelInTheWalkStopsItAndResetsTheBar) {
 TEST(Convert, LoadFailureNamesTheSourceAsTypedAndKeepsTheReason) {
   TTempDir dir;
   std::filesystem::create_directory(dir.File("folder.rtf"));
-  const struct {
-    std::string source;
-    std::string reason;
-  } cases[] = {
-      {"", "No such file or directory"},
-      {dir.File("missing.rtf"), "No such file or directory"},
-      {dir.File("folder.rtf"), "Is a directory"},
-      {" relative name.rtf", "No such file or directory"},
-      {"/dev/zero", "a device, not a regular file"},
+  // The reason is the platform's own, in the system's words.
+  auto platformReason = [](const std::string& source) {
+    try {
+      platform::ReadInputFile(source);
+    } catch (const platform::TFileError& e) {
+      return e.Reason();
+    }
+    return std::string("read");
   };
-  for (const auto& c : cases) {
-    TRecordingHost host(c.source);
+  const std::string sources[] = {"", dir.File("missing.rtf"), dir.File("folder.rtf"),
+                                 " relative name.rtf", "/dev/zero"};
+  for (const std::string& source : sources) {
+    TRecordingHost host(source);
     TRichEdit edit;
     try {
       Convert(host, edit);
-      ADD_FAILURE() << "loaded " << c.source;
+      ADD_FAILURE() << "loaded " << source;
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()), "Chyba při otevírání souboru \"" + c.source +
+      EXPECT_EQ(std::string(e.what()), "Chyba při otevírání souboru \"" + source +
                                            "\". Zadali jste chybné jméno souboru nebo je soubor "
                                            "využíván jinou aplikací.");
-      EXPECT_EQ(e.Reason(), c.reason) << c.source;
+      EXPECT_EQ(e.Reason(), platformReason(source)) << source;
     }
     EXPECT_EQ(host.Events, (Events{"converting", "Načítám...", "pump", "idle"}));
   }
@@ -119,8 +123,11 @@ TEST(Convert, SaveFailureReachesTheCallerAfterIdle) {
 TEST(Convert, ASourceNamedLikeItsPageIsNeverReplacedByIt) {
   TTempDir dir;
   dir.Write("clanek.htm", "<b>text</b>");
-  std::filesystem::create_symlink(dir.File("clanek.htm"), dir.File("odkaz.htm"));
-  for (const std::string& source : {dir.File("clanek.htm"), dir.File("odkaz.htm")}) {
+  std::vector<std::string> sources = {dir.File("clanek.htm")};
+  std::error_code noLinks;  // a system without them tries the file alone
+  std::filesystem::create_symlink(dir.File("clanek.htm"), dir.File("odkaz.htm"), noLinks);
+  if (!noLinks) sources.push_back(dir.File("odkaz.htm"));
+  for (const std::string& source : sources) {
     TRecordingHost host(source);
     TRichEdit edit;
     try {

@@ -51,6 +51,17 @@ const TTextCase kCp1250Bytes[] = {
     {"AfterUnpairedSurrogate", R"({\rtf1\ansicpg1250\uc0 \u55357\'e8})", "?\xE8"},
     {"FontLeaves1250", R"({\rtf1\ansicpg1250{\fonttbl{\f1\fcharset0 A;}}\'e8{\f1 \'e8}\'e8})",
      "\xE8?\xE8"},
+    {"BrokenHexEndsTheRun", R"({\rtf1\ansicpg1250 a\'e8\'zzb})", "a\xE8zzb"},
+    {"CutHexAtTheEnd", R"({\rtf1\ansicpg1250 a\'e8\'e)", "a\xE8"},
+    {"FallbackSkippedInTheRun", R"({\rtf1\ansicpg1250\uc2 \u269\'e8\'e8x\'e8})", "\xE8x\xE8"},
+    {"LineEndsAndUndefinedBytesInTheRun",
+     "{\\rtf1\\ansicpg1250 a\r\n\\'e8\r\nb\\'81c\x81"
+     "d}",
+     "a\xE8"
+     "b?c?d"},
+    {"SkippedDestinationInTheRun", R"({\rtf1\ansicpg1250 a\'e8{\*\x y\'e8}c})",
+     "a\xE8"
+     "c"},
     {"RawBytesInCapitals", "{\\rtf1\\ansicpg1250 {\\caps \xE8\x9A}}", "\xC8\x8A"},
 };
 INSTANTIATE_TEST_SUITE_P(Cp1250Bytes, RtfText, testing::ValuesIn(kCp1250Bytes), CaseName());

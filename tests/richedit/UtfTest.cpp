@@ -56,6 +56,28 @@ TEST(Utf8Decoder, ReportsMalformedInputButNotAWrittenReplacement) {
   EXPECT_FALSE(IsValidUtf8("cut \xC5"));
 }
 
+TEST(Utf16Decoder, PairsSurrogatesAndReplacesLoneOnes) {
+  const struct {
+    const char* name;
+    std::u16string units;
+    std::u32string chars;
+  } cases[] = {
+      {"a pair", u"a\xD83D\xDE00z", U"a\U0001F600z"},
+      {"a lone high one before a letter", u"\xD83Dz", U"\uFFFDz"},
+      {"two high ones", u"\xD83D\xD83D\xDE00", U"\uFFFD\U0001F600"},
+      {"a lone low one", u"\xDE00z", U"\uFFFDz"},
+      {"a high one at the end", u"z\xD83D", U"z\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    std::u32string out;
+    TUtf16Decoder decoder;
+    const auto put = [&](char32_t ch) { out += ch; };
+    for (const char16_t unit : c.units) decoder.Feed(unit, put);
+    decoder.Finish(put);
+    EXPECT_EQ(out, c.chars) << c.name;
+  }
+}
+
 TEST(Utf8Encoder, WritesEachLengthAndReplacesWhatIsNoCharacter) {
   std::string out;
   for (const char32_t c : {U'a', U'\u010D', U'\u20AC', U'\U0001F600'}) AppendUtf8(out, c);

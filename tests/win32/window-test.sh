@@ -18,8 +18,11 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=""
+app_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,6 +30,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/nu
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Wine's desktop belongs to the first program of a session with this prefix;
+# one begun without a display (the console tests) has none, so begin anew.
+wineserver -k 2>/dev/null || true
+wineserver -w
 
 source "$(dirname "$0")/check.sh"
 
@@ -43,7 +50,7 @@ reg_value() {  # the REG_DWORD of a value as a signed number, or nothing
 start_window() {  # start_window DOCUMENT: runs quelvar.exe and waits for its window
   (cd "$work" && exec wine "$exe" "$1") &
   app_pid=$!
-  window=$(xdotool search --sync --limit 1 --name '^Quelvar$')
+  window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name '^Quelvar$')
   xdotool windowfocus --sync "$window"
 }
 
@@ -56,6 +63,14 @@ wait_gone() {  # wait_gone SECONDS: true once quelvar.exe has ended with exit co
   kill -0 "$app_pid" 2>/dev/null && return 1
   wait "$app_pid" || code=$?
   [ "$code" -eq 0 ]
+}
+
+window_count() {  # window_count N: true once N windows captioned "Quelvar" are up
+  for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --name '^Quelvar$' 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 wait_file() {  # wait_file PATH SECONDS
@@ -80,17 +95,46 @@ wine reg delete "$key" /f >/dev/null 2>&1 || true
 # First start: no stored position; Enter converts; the about box; Alt+K.
 start_window dopis.rtf
 check "the key exists once the window is up" wine reg query "$key"
+check "and holds no position before the first end" test -z "$(reg_value MainForm.Left)$(reg_value MainForm.Top)"
+client_size() {  # the window's client area, which is all that Wine maps without a window manager
+  xdotool getwindowgeometry "$window" | grep -q 'Geometry: 344x112'
+}
+check "the client area is 344 x 112 at 96 dpi" client_size
+xdotool key --window "$window" Escape
+sleep 0.5
+check "Esc in the idle window does nothing" window_count 1
 xdotool key --window "$window" Return
 check "Enter writes the page" wait_file "$work/dopis.htm" 20
 check "the page equals the Linux build's" cmp -s "$work/dopis.htm" "$work/expected.htm"
 xdotool key --window "$window" alt+o
-info=$(xdotool search --sync --limit 1 --name '^Info$')
+info=$(timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Info$' || true)
 check "Alt+O opens the about box" test -n "$info"
-xdotool windowfocus --sync "$info"
-xdotool key --window "$info" Escape
+# The links' rows in the box, at 96 dpi: the e-mail address from y 101, the
+# web address from y 117, both from x 56, 13 pixels high.
+red_in_row() {  # red_in_row Y: the pure red pixels of that link's row
+  import -window "$info" "$work/info.png"
+  convert "$work/info.png" -crop "240x13+56+$1" +repage \
+    -fx 'r > 0.8 && g < 0.2 && b < 0.2 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:
+}
+is_red() {  # is_red Y: true or false
+  if [ "$(red_in_row "$1")" -gt 0 ]; then echo true; else echo false; fi
+}
+hover() {  # hover X Y EMAIL_RED WEB_RED: the pointer there, the links then
+  xdotool mousemove --window "$info" "$1" "$2"
+  sleep 0.3
+  [ "$(is_red 101),$(is_red 117)" = "$3,$4" ]
+}
+if [ -n "$info" ]; then
+  check "the e-mail link turns red under the pointer" hover 70 107 true false
+  check "the web link turns red, the e-mail link blue again" hover 70 123 false true
+  check "over \"Kontakt:\" the colours stay" hover 25 85 false true
+  check "over the free area both are blue" hover 200 30 false false
+  xdotool windowfocus --sync "$info"
+  xdotool key --window "$info" Escape
+fi
 gone_info() {
   for _ in $(seq 50); do
-    xdotool search --name '^Info$' >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '^Info$' >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
@@ -114,5 +158,18 @@ check "idle again, the next Enter converts the long document" wait_file "$work/d
 xdotool key --window "$window" alt+k
 check "Alt+K quits after a cancelled run" wait_gone 20
 check "the stored place is restored and kept" test "$(reg_value MainForm.Left),$(reg_value MainForm.Top)" = "-20,77"
+
+# A name that leads to no file: the error box, captioned "Quelvar" as the
+# window is, comes once the window is idle; its OK leaves the window usable.
+start_window chybi.rtf
+xdotool key --window "$window" Return
+check "a failed load shows the error box" window_count 2
+box=$(xdotool search --onlyvisible --name '^Quelvar$' | grep -vx "$window" | head -1)
+xdotool windowfocus --sync "$box"
+xdotool key --window "$box" Return
+check "its OK closes the box" window_count 1
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" alt+k
+check "Alt+K quits after the error" wait_gone 20
 
 summary window

@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         TPictureCase{"HostileSizeIsClamped",
                      "{\\pict\\pngblip\\picwgoal2147483647\\pichgoal-5\\picscalex2147483647 00}",
                      {TPictureKind::Png, std::string(1, '\0'), rtf::kMaxPictureExtent, 0}},
+        TPictureCase{
+            "ShapePictureIsItsPibNotItsFill",
+            "{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip 01}}}"
+            "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 02}}}}{\\shprslt{\\pict\\wmetafile8 03}}}",
+            {TPictureKind::Png, "\x02", 0, 0}},
+        TPictureCase{"ShapeResultWhenTheShapeHasNoPicture",
+                     "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}"
+                     "{\\shprslt{\\pict\\wmetafile8 03}}}",
+                     {TPictureKind::Wmf, "\x03", 0, 0}},
         TPictureCase{"ShapePictureTakenFallbackSkipped",
                      "{\\*\\shppict{\\pict\\pngblip 89}}{\\nonshppict{\\pict\\wmetafile8 01}}",
                      {TPictureKind::Png, "\x89", 0, 0}}),

@@ -7,6 +7,7 @@
 #include "RtfTestSupport.h"
 #include "StructuredDump.h"
 #include "richedit/rtf/RtfRowDefs.h"
+#include "richedit/rtf/RtfStyleSheet.h"
 #include "richedit/structured/StructuredReader.h"
 
 namespace quelvar::test {
@@ -17,6 +18,12 @@ using structured::ReadStructured;
 // The snippet is the document's content after "{\rtf1\ansi ".
 std::string DumpOf(const std::string& content) {
   return Dump(ReadStructured("{\\rtf1\\ansi " + content + "}"));
+}
+
+std::string Repeat(const std::string& part, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += part;
+  return out;
 }
 
 // A paragraph in the only cell of tables nested depth deep.
@@ -103,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "{\\colortbl;\\red255\\green0\\blue0;}"
                   "{\\stylesheet{\\*\\cs10\\ul\\cf1 Strong;}}a{\\cs10 b}c\\par",
                   "P(\"a\" \"b\"/u,color=0000ff \"c\")"},
+        TDumpCase{"LongStyleKeepsItsNearestWords",
+                  "{\\stylesheet{\\s1\\i" + Repeat("\\b0", rtf::kMaxAppliedWords) +
+                      "\\b Long;}}\\s1 A\\par",
+                  "P(\"A\"/b)"},
         TDumpCase{"UnknownStyleChangesNothing", "{\\stylesheet{\\s1\\b B;}}\\s7 A\\par",
                   "P(\"A\")"},
         TDumpCase{"TableStylesNeverApplied", "{\\stylesheet{\\*\\ts11\\b Table;}}\\s11 A\\par",
@@ -165,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
         TDumpCase{"OverridesAreListsOfTheirOwn",
                   std::string(kListTable) + "\\pard\\ls2 a\\par\\pard\\ls3 b\\par",
                   "P[list0.0](\"a\") P[list1.0](\"b\")"},
+        TDumpCase{"HeadingWithoutNumberIsNoListItem",
+                  "{\\*\\listtable{\\list\\listid9{\\listlevel\\levelnfc255}}}"
+                  "{\\*\\listoverridetable{\\listoverride\\listid9\\ls4}}"
+                  "\\pard\\ls4\\outlinelevel0 Title\\par\\pard\\ls4 item\\par",
+                  "P[h1](\"Title\") P[list0.0](\"item\")"},
         TDumpCase{"UnknownListIsNoList", std::string(kListTable) + "\\pard\\ls9 a\\par",
                   "P(\"a\")"},
         TDumpCase{"LegacyPnKinds",
@@ -205,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
             "T(R(C[rows3 w1000](P(\"tall\")) C[w1000](P(\"a\"))) "
             "R(C[covered w1000]() C[w1000](P(\"b\"))) R(C[covered w1000]() C[w1000](P(\"c\"))) "
             "R(C[w1000](P(\"d\")) C[w1000](P(\"e\"))))"},
+        TDumpCase{"VerticalMergeWithoutStartIsACell",
+                  "\\trowd\\clvmrg\\cellx1000\\pard\\intbl a\\cell\\row",
+                  "T(R(C[w1000](P(\"a\"))))"},
         TDumpCase{
             "Borders",
             "\\trowd\\clbrdrt\\brdrs\\cellx1000\\clbrdrt\\brdrnone\\cellx2000\\pard\\intbl "

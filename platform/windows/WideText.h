@@ -1,13 +1,14 @@
-// UTF-8, the engine's text, to and from UTF-16, the text of Windows calls.
+// UTF-8, the text of the engine and its file names, to and from UTF-16,
+// the text of Windows calls.
 // Invalid sequences become U+FFFD.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace quelvar::win32 {
+namespace quelvar::platform {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
-}  // namespace quelvar::win32
+}  // namespace quelvar::platform

@@ -1,8 +1,8 @@
-#include "win32/WideText.h"
+#include "platform/windows/WideText.h"
 
 #include <windows.h>
 
-namespace quelvar::win32 {
+namespace quelvar::platform {
 
 std::wstring Widen(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -22,4 +22,4 @@ std::string Narrow(std::wstring_view utf16) {
   return narrow;
 }
 
-}  // namespace quelvar::win32
+}  // namespace quelvar::platform

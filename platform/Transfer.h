@@ -1,0 +1,62 @@
+// What reading and writing share on every system: chunks between two checks,
+// asking the check, the input size limit and reading a file to its end.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace quelvar::platform {
+
+// Chunks between two checks: small enough that Ctrl+C is felt at once.
+inline constexpr std::size_t kTransferChunk = std::size_t{1} << 20;
+
+struct TTransfer {
+  const TTransferCheck& Check;
+  std::uint64_t Done = 0;
+  std::uint64_t Total = 0;
+
+  // Throws TStopped when the check asks to stop.
+  void Ask() const;
+};
+
+// A save's progress: a page rewritten in place cannot be stopped once its
+// first byte is out, so from then on nothing is asked.
+TTransfer SaveProgress(const TTransferCheck& check, bool inPlace, std::uint64_t done,
+                       std::uint64_t expected);
+
+// Throws TFileError (Read) for an input above kMaxInputBytes.
+void CheckInputSize(const std::string& name, std::uint64_t size);
+
+// Reads to the end: first the size the file reported, then whatever follows
+// (a file that grew, or one that reported 0), through a small buffer so that
+// the end costs no reallocation of the whole. readSome(into, room, transfer)
+// returns the bytes it read, 0 at the end.
+template <typename ReadSome>
+std::string ReadToEnd(const std::string& name, std::uint64_t expected, const TTransferCheck& check,
+                      ReadSome&& readSome) {
+  TTransfer transfer{check, 0, expected};
+  std::string bytes(expected, '\0');
+  while (transfer.Done < expected) {
+    const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);
+    const std::size_t got = readSome(bytes.data() + transfer.Done, room, transfer);
+    if (got == 0) break;
+    transfer.Done += got;
+    transfer.Ask();
+  }
+  bytes.resize(transfer.Done);
+  std::array<char, 64 * 1024> more;
+  while (const std::size_t got = readSome(more.data(), more.size(), transfer)) {
+    bytes.append(more.data(), got);
+    transfer.Done += got;
+    CheckInputSize(name, transfer.Done);
+    transfer.Ask();
+  }
+  return bytes;
+}
+
+}  // namespace quelvar::platform

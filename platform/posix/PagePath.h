@@ -1,0 +1,25 @@
+// Where a page save writes: the name given, with the links at its end
+// followed the way the kernel follows links in folders that others write to
+// (its protected_symlinks rule, whether or not the guard is on): a link of
+// the user's or of the folder's owner, or one in a folder that is not sticky
+// and world-writable. A link the kernel would not follow is itself the target.
+#pragma once
+
+#include <string>
+
+namespace quelvar::platform {
+
+struct TSaveTarget {
+  std::string Path;  // whose last part the save replaces
+  // The last link followed leads to a stream (a terminal or a pipe, as
+  // /dev/stdout does), which is written through the link, not replacing it.
+  bool StreamThroughLink = false;
+};
+
+// Throws TFileError (Create) naming name when a link cannot be read or the
+// links loop.
+TSaveTarget ResolveTarget(const std::string& name);
+std::string FolderOf(const std::string& path);
+std::string BaseOf(const std::string& path);
+
+}  // namespace quelvar::platform
