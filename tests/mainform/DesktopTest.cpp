@@ -3,7 +3,6 @@
 // captions, where the focus and the input go after a run and after each
 // modal box, a minimized box, a lost position, the first argument's bytes.
 // Run by desktop-session.sh, which starts Xvfb and openbox.
-#include <sys/stat.h>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -42,11 +41,6 @@ QString Caption(const QWidget* window) {
 QString Property(const QWidget* window, const QString& name) {
   return Run(QStringLiteral("xprop"),
              {QStringLiteral("-id"), QString::number(window->winId()), name});
-}
-
-bool Exists(const QByteArray& path) {
-  struct stat info;
-  return stat(path.constData(), &info) == 0;
 }
 
 // Acts once on each modal box when it has the input, from a timer that also
@@ -256,17 +250,9 @@ class TDesktopTest : public QObject {
   }
 
   void firstArgumentKeepsItsBytesThroughTheProgram() {
-    // "černý" in Latin-2, which is not UTF-8: the shell makes the bytes.
+    // The shell makes the name's bytes, which QProcess could not pass.
     const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
-    const QByteArray source = folder +
-                              "\xE8"
-                              "ern\xFD.txt";
-    {
-      QFile file;
-      QVERIFY(
-          file.open(fopen(source.constData(), "w"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
-      file.write("text");
-    }
+    quelvar::test::WriteFileNamedInBytes(folder + quelvar::test::kNotUtf8Name + ".txt", "text");
     QProcess program;
     program.start(
         QStringLiteral("/bin/sh"),
@@ -281,8 +267,7 @@ class TDesktopTest : public QObject {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.section(u'\n', 0, 0)});
     Press(QStringLiteral("Return"));
-    QTRY_VERIFY(Exists(folder + "\xE8"
-                                "ern\xFD.htm"));
+    QTRY_VERIFY(quelvar::test::ExistsNamedInBytes(folder + quelvar::test::kNotUtf8Name + ".htm"));
     Press(QStringLiteral("alt+k"));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 0);

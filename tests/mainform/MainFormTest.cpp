@@ -1,6 +1,5 @@
 // The main window around the conversion: how it opens, its layout and keys,
 // the open-file dialog, dropped files and the command-line argument.
-#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -51,11 +50,6 @@ void Choose(QFileDialog& dialog, const QString& path) {
   dialog.selectFile(path);
   NameBox(dialog)->setText(path);
   static_cast<QDialog&>(dialog).accept();
-}
-
-bool Exists(const QByteArray& path) {
-  struct stat info;
-  return stat(path.constData(), &info) == 0;
 }
 
 }  // namespace
@@ -229,22 +223,14 @@ class TMainFormTest : public QObject {
   }
 
   void nameNotInUtf8KeepsItsBytes() {
-    // "černý" in Latin-2: its bytes 0xE8 and 0xFD are not UTF-8.
     const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
-    const QByteArray source = folder +
-                              "\xE8"
-                              "ern\xFD.txt";
-    QFile file;
-    QVERIFY(
-        file.open(fopen(source.constData(), "w"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
-    file.write("text");
-    file.close();
+    const QByteArray source = folder + quelvar::test::kNotUtf8Name + ".txt";
+    quelvar::test::WriteFileNamedInBytes(source, "text");
     Open({"quelvar", source});
     quelvar::test::TMessageBoxCatcher boxes;
     QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
     QCOMPARE(boxes.Seen.size(), 0);
-    QVERIFY(Exists(folder + "\xE8"
-                            "ern\xFD.htm"));
+    QVERIFY(quelvar::test::ExistsNamedInBytes(folder + quelvar::test::kNotUtf8Name + ".htm"));
   }
 
   void commandLineArgumentStartsNothing() {
