@@ -2,7 +2,9 @@
 // Prints MB/s of input for the load, the walk and the whole conversion (load,
 // walk, save), the peak memory against the input and the page, and ratios
 // measured in the same run against reading and scanning the file once,
-// against unrtf and, when given, against another build of quelvar-convert.
+// against unrtf and, when given, against another build of quelvar-convert;
+// then the structured page's whole conversion (read, structured reading,
+// HTML5 writer, save) against the exact page's in the same run.
 //
 //   quelvar_bench [--sizes 1,10,50] [--modes plain,mixed,dense,colour,bold,badutf8]
 //                 [--dir DIR] [--runs N] [--baseline OTHER-QUELVAR-CONVERT]
@@ -19,8 +21,12 @@
 #include "Documents.h"
 #include "Measure.h"
 #include "convert/Conversion.h"
+#include "convert/PageFile.h"
 #include "convert/PageWriter.h"
 #include "convert/QuietHost.h"
+#include "html5/Html5Writer.h"
+#include "platform/Files.h"
+#include "richedit/structured/StructuredReader.h"
 
 namespace {
 
@@ -133,6 +139,18 @@ void WholeConversion(const fs::path& file) {
   quelvar::Convert(host, edit);
 }
 
+fs::path StructuredPage(const fs::path& file) {
+  fs::path page = file;
+  return page.replace_extension(".html");
+}
+
+// As quelvar-convert --to=html5 makes it.
+void WholeStructured(const fs::path& file) {
+  const quelvar::structured::TStructuredDocument doc =
+      quelvar::structured::ReadStructured(quelvar::platform::ReadInputFile(file.string()));
+  quelvar::SaveToFile(quelvar::html5::WriteHtml5(doc, {}).Html, StructuredPage(file).string());
+}
+
 double MBps(double bytes, const TMeasurement& m) {
   return m.Ok ? bytes / 1e6 / m.Seconds : 0;
 }
@@ -161,6 +179,14 @@ void BenchOne(const TArgs& args, const std::string& mode, const std::string& siz
       mode.c_str(), size.c_str(), MBps(bytes, scan), MBps(bytes, load), MBps(bytes, walk),
       MBps(bytes, whole), 100.0 * MBps(bytes, whole) / MBps(bytes, scan), whole.PeakMiB,
       (conversionMB - pageMB) / inputMB, pageMB);
+  const TMeasurement structured = MeasureInChild([&] { WholeStructured(file); }, args.Runs);
+  const double structuredMB = static_cast<double>(fs::file_size(StructuredPage(file))) / 1e6;
+  std::printf(
+      "%-7s %4sM  structured page         whole %6.1f MB/s  (%2.0f%% of the exact page's)"
+      "  peak %6.1f MiB = %.2f x input + page (%.1f MB)\n",
+      mode.c_str(), size.c_str(), MBps(bytes, structured),
+      100.0 * MBps(bytes, structured) / MBps(bytes, whole), structured.PeakMiB,
+      ((structured.PeakMiB - idleMiB) * 1.048576 - structuredMB) / inputMB, structuredMB);
 }
 
 // Our conversion and a peer's on the same 10 MB file, run by turns.

@@ -33,6 +33,12 @@ TConsoleHost::TConsoleHost(const TOptions& options, std::string source, TProgres
       batch_(batch),
       page_(PageToStdout(options_, source_) ? "-" : PageNameFor(options_, source_)) {
   bar_.Start(source_);
+  if (Structured(options_)) structured_.emplace(options_, source_);
+}
+
+TPageMaker TConsoleHost::PageMaker() {
+  if (!structured_) return WritePage;
+  return [this](TRichEdit&, TConvertHost&) { return structured_->Write(); };
 }
 
 bool TConsoleHost::Progress(std::string_view phase, std::uint64_t done, std::uint64_t total) {
@@ -53,7 +59,11 @@ void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
       sourceName,
       [this](std::uint64_t done, std::uint64_t total) { return Progress(kReading, done, total); });
   bar_.Show(kParsing, bytes.size(), 0);
-  edit.LoadFromBytes(bytes);
+  if (structured_) {
+    structured_->Load(bytes);
+  } else {
+    edit.LoadFromBytes(bytes);
+  }
 }
 
 void TConsoleHost::Approve(const platform::TFileId& replaced) const {
@@ -74,6 +84,8 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
   }
   TSaveRules rules;
   rules.Approve = [this](const platform::TFileId& replaced) { Approve(replaced); };
+  // The page's pictures go first: a page is never left pointing at none.
+  if (structured_) structured_->SaveMedia(rules, files_.Created);
   if (Batched(html) && !std::filesystem::is_symlink(there)) {
     SaveInBatch(html, rules);
     return;

@@ -5,12 +5,14 @@
 // run reads, nor one it wrote a moment before.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Options.h"
 #include "cli/ProgressBar.h"
-#include "convert/ConvertHost.h"
+#include "cli/StructuredPage.h"
+#include "convert/Conversion.h"
 #include "convert/PageBatch.h"
 #include "convert/PageFile.h"
 #include "platform/Files.h"
@@ -35,6 +37,9 @@ class TConsoleHost : public TConvertHost {
   bool Canceled() override;
   void LoadSource(TRichEdit& edit, const std::string& sourceName) override;
   void SavePage(const THtmlList& html, const std::string& sourceName) override;
+  // The exact page, or the structured page that the options ask for.
+  TPageMaker PageMaker();
+  std::size_t PicturesNotShown() const { return structured_ ? structured_->PicturesNotShown() : 0; }
 
   // The page's name ("-" for standard output), and what became of it.
   const std::string& PageName() const { return page_; }
@@ -57,6 +62,7 @@ class TConsoleHost : public TConvertHost {
   TRunFiles& files_;
   TPageBatch* batch_;
   std::string page_;
+  std::optional<TStructuredPage> structured_;
   std::size_t walkLength_ = 0;
   bool written_ = false;
   bool kept_ = false;

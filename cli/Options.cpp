@@ -20,6 +20,8 @@ struct TValueOption {
 constexpr TValueOption kValueOptions[] = {
     {'o', "--output", &TOptions::OutputFile},
     {'d', "--directory", &TOptions::OutputDir},
+    {'t', "--to", &TOptions::Format},
+    {0, "--extract-media", &TOptions::MediaDir},
 };
 
 struct TFlag {
@@ -32,6 +34,7 @@ constexpr TFlag kFlags[] = {
     {'V', "--version", &TOptions::Version},
     {'n', "--no-clobber", &TOptions::NoClobber},
     {'q', "--quiet", &TOptions::Quiet},
+    {0, "--fragment", &TOptions::Fragment},
 };
 
 // Stores the value written after the option, or else the next argument.
@@ -92,6 +95,12 @@ std::string CheckCombination(const TOptions& options) {
   if (options.Sources.empty()) return "no input file";
   if (options.OutputFile && options.OutputDir) return "-o and -d cannot be used together";
   if (options.OutputFile && options.Sources.size() > 1) return "-o takes one input file only";
+  if (options.Format && *options.Format != kExactFormat && !Structured(options)) {
+    return "unknown page format " + *options.Format + " (html4 or html5)";
+  }
+  if ((options.Fragment || options.MediaDir) && !Structured(options)) {
+    return "--fragment and --extract-media need --to=html5";
+  }
   return "";
 }
 
@@ -132,8 +141,9 @@ std::string PageNameFor(const TOptions& options, const std::string& source) {
 
 std::string UsageText() {
   return "Usage: quelvar-convert [OPTION]... [FILE]...\n"
-         "Convert each RTF (or plain-text) FILE into an HTML 4.01 page in Windows-1250,\n"
-         "written beside it under the same name with the extension \".htm\".\n"
+         "Convert each RTF (or plain-text) FILE into an HTML 4.01 page in Windows-1250\n"
+         "(or, with --to=html5, an HTML5 page in UTF-8), written beside it under the\n"
+         "same name with the extension \".htm\".\n"
          "With FILE \"-\", or with no FILE when standard input is not a terminal, read\n"
          "standard input and write the page to standard output.\n"
          "\n"
@@ -142,6 +152,10 @@ std::string UsageText() {
          "                        beside their sources\n"
          "  -n, --no-clobber      keep a page that already exists (not a failure)\n"
          "  -q, --quiet           no progress bar\n"
+         "  -t, --to=FORMAT       html4: the exact page (the default); html5: the structured\n"
+         "                        page, with tables, links, pictures, notes and lists\n"
+         "      --fragment        html5: write the body's content alone, styles inline\n"
+         "      --extract-media=DIR  html5: write the pictures as files into DIR\n"
          "  -h, --help            show this help and exit\n"
          "  -V, --version         show the version and exit\n"
          "\n"

@@ -12,11 +12,22 @@ struct TOptions {
   std::vector<std::string> Sources;  // "-" is standard input
   std::optional<std::string> OutputFile;
   std::optional<std::string> OutputDir;
+  std::optional<std::string> Format;    // --to: kExactFormat or kStructuredFormat
+  std::optional<std::string> MediaDir;  // --extract-media
+  bool Fragment = false;
   bool NoClobber = false;
   bool Quiet = false;
   bool Help = false;
   bool Version = false;
 };
+
+inline constexpr const char* kExactFormat = "html4";
+inline constexpr const char* kStructuredFormat = "html5";
+
+// Whether the options ask for the structured page instead of the exact one.
+inline bool Structured(const TOptions& options) {
+  return options.Format == kStructuredFormat;
+}
 
 struct TParseResult {
   TOptions Options;

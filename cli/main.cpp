@@ -57,6 +57,10 @@ bool Report(const TConsoleHost& host, const std::string& source, TProgressBar& b
              " was rewritten in place, not atomically: its folder is not writable");
   }
   if (host.PageKept()) Complain(host.PageName() + " exists, not replaced");
+  if (const std::size_t missing = host.PicturesNotShown(); missing > 0 && host.PageWritten()) {
+    Complain(source + ": " + std::to_string(missing) + (missing == 1 ? " picture" : " pictures") +
+             " not shown (EMF or another kind a browser cannot draw)");
+  }
   return true;
 }
 
@@ -65,7 +69,7 @@ bool ConvertOne(const TOptions& options, const std::string& source, TProgressBar
                 TRunFiles& files, quelvar::TPageBatch* batch, quelvar::TRichEdit& edit) {
   TConsoleHost host(options, source, bar, files, batch);
   try {
-    quelvar::Convert(host, edit);
+    quelvar::Convert(host, edit, host.PageMaker());
   } catch (const quelvar::Exception& error) {
     bar.Clear();
     Complain(error.WithReason());

@@ -68,14 +68,14 @@ bool Load(TConvertHost& host, TRichEdit& edit, const std::string& sourceName) {
 
 }  // namespace
 
-void Convert(TConvertHost& host, TRichEdit& edit) {
+void Convert(TConvertHost& host, TRichEdit& edit, const TPageMaker& makePage) {
   host.EnterConvertingState();
   TIdleOnExit idle(host);
   const std::string sourceName = host.SourceName();
   ShowPhase(host, kStatusLoading);
   if (!Load(host, edit, sourceName)) return;
   ShowPhase(host, kStatusConverting);
-  const THtmlList html = WritePage(edit, host);
+  const THtmlList html = makePage(edit, host);
   host.SetProgressPosition(0);
   ShowPhase(host, kStatusSaving);
   if (host.Canceled()) return;

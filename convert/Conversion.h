@@ -1,5 +1,6 @@
 // One conversion: from the source name to the saved page.
-// In: a host (the window or the command line) and the control to load into.
+// In: a host (the window or the command line), the control to load into and
+// what makes the page of the loaded document (the exact page by default).
 // Out: the page saved beside the source, unless the user cancelled.
 // Throws Exception with the Czech load-failure message, and the system's
 // reason beside it, when the source cannot be loaded; any later failure (save
@@ -8,10 +9,12 @@
 // back in its idle state before anything is thrown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "convert/ConvertHost.h"
+#include "convert/PageWriter.h"
 #include "markup/HtmlList.h"
 #include "richedit/RichEdit.h"
 
@@ -22,7 +25,9 @@ inline constexpr std::string_view kStatusConverting = "Převádím...";
 inline constexpr std::string_view kStatusSaving = "Ukládám...";
 inline constexpr std::size_t kPumpInterval = 100;
 
-void Convert(TConvertHost& host, TRichEdit& edit);
+using TPageMaker = std::function<THtmlList(TRichEdit& edit, TConvertHost& host)>;
+
+void Convert(TConvertHost& host, TRichEdit& edit, const TPageMaker& makePage = WritePage);
 
 // The load-failure message for a source name as typed.
 std::string LoadFailureMessage(std::string_view sourceName);

@@ -1,23 +1,39 @@
 #include "convert/PageFile.h"
 
+#include <array>
+#include <string_view>
+
 namespace quelvar {
 
 namespace {
 
-std::uint64_t SizeOf(const THtmlList& html) {
+// The blocks of a page's bytes: its list's, or one block of other bytes.
+template <typename Blocks>
+std::uint64_t SizeOf(const Blocks& blocks) {
   std::uint64_t size = 0;
-  for (const std::string& block : html.Blocks()) size += block.size();
+  for (const std::string_view block : blocks) size += block.size();
   return size;
 }
 
-std::unique_ptr<platform::TPageSave> Written(const THtmlList& html, const std::string& fileName,
+template <typename Blocks>
+std::unique_ptr<platform::TPageSave> Written(const Blocks& blocks, const std::string& fileName,
                                              const TSaveRules& rules) {
-  auto save = std::make_unique<platform::TPageSave>(fileName, SizeOf(html), rules.Check);
+  auto save = std::make_unique<platform::TPageSave>(fileName, SizeOf(blocks), rules.Check);
   if (const auto replaced = save->ReplacedFile(); replaced && rules.Approve) {
     rules.Approve(*replaced);
   }
-  for (const std::string& block : html.Blocks()) save->Write(block);
+  for (const std::string_view block : blocks) save->Write(block);
   return save;
+}
+
+template <typename Blocks>
+std::unique_ptr<platform::TPageSave> WriteBlocks(const Blocks& blocks, const std::string& fileName,
+                                                 const TSaveRules& rules) {
+  try {
+    return Written(blocks, fileName, rules);
+  } catch (const platform::TFileError& error) {
+    throw SaveFailure(error, fileName);
+  }
 }
 
 }  // namespace
@@ -38,11 +54,7 @@ Exception SaveFailure(const platform::TFileError& error, const std::string& file
 std::unique_ptr<platform::TPageSave> WritePageFile(const THtmlList& html,
                                                    const std::string& fileName,
                                                    const TSaveRules& rules) {
-  try {
-    return Written(html, fileName, rules);
-  } catch (const platform::TFileError& error) {
-    throw SaveFailure(error, fileName);
-  }
+  return WriteBlocks(html.Blocks(), fileName, rules);
 }
 
 TSaveResult CommitPageFile(platform::TPageSave& save, const std::string& fileName) {
@@ -58,6 +70,11 @@ TSaveResult CommitPageFile(platform::TPageSave& save, const std::string& fileNam
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
                        const TSaveRules& rules) {
   return CommitPageFile(*WritePageFile(html, fileName, rules), fileName);
+}
+
+TSaveResult SaveToFile(std::string_view bytes, const std::string& fileName,
+                       const TSaveRules& rules) {
+  return CommitPageFile(*WriteBlocks(std::array{bytes}, fileName, rules), fileName);
 }
 
 }  // namespace quelvar

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "convert/Exception.h"
 #include "markup/HtmlList.h"
@@ -29,6 +30,9 @@ struct TSaveResult {
 };
 
 TSaveResult SaveToFile(const THtmlList& html, const std::string& fileName,
+                       const TSaveRules& rules = {});
+// The same save for bytes that are not lines: a picture beside its page.
+TSaveResult SaveToFile(std::string_view bytes, const std::string& fileName,
                        const TSaveRules& rules = {});
 
 // SaveToFile in two halves: the page written to its new file, then flushed

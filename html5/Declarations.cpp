@@ -1,7 +1,10 @@
 #include "html5/Declarations.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "html5/TextEscape.h"
 
@@ -84,21 +87,59 @@ void AppendAlignment(std::string& out, TAlignment alignment) {
   out += value;
 }
 
+template <typename Key>
+Key MostWeighty(const std::map<Key, std::size_t>& weights) {
+  const auto heaviest = std::ranges::max_element(
+      weights, [](const auto& a, const auto& b) { return a.second < b.second; });
+  return heaviest == weights.end() ? Key{} : heaviest->first;
+}
+
+void AppendFace(std::string& out, std::string_view face) {
+  const std::string safe = SafeFaceName(face);
+  if (safe.empty()) return;
+  AppendDeclaration(out, "font-family");
+  out += '"';
+  out += safe;
+  out += '"';
+}
+
+void AppendSize(std::string& out, std::int32_t halfPoints) {
+  if (halfPoints <= 0) return;
+  AppendDeclaration(out, "font-size");
+  out += std::to_string(halfPoints / 2);
+  if (halfPoints % 2 != 0) out += ".5";
+  out += "pt";
+}
+
 }  // namespace
 
-std::string CharDeclarations(const structured::TCharFormat& format) {
+TPageLook DominantLook(const structured::TStructuredDocument& doc) {
+  std::vector<std::size_t> textOf(doc.Formats.size());
+  for (const structured::TInline& item : doc.Inlines) {
+    if (item.Kind == structured::TInlineKind::Text && item.Format < textOf.size()) {
+      textOf[item.Format] += item.Length;
+    }
+  }
+  std::map<std::string_view, std::size_t> faces;
+  std::map<std::int32_t, std::size_t> sizes;
+  for (std::size_t i = 0; i < textOf.size(); ++i) {
+    faces[doc.Formats[i].Face] += textOf[i];
+    sizes[doc.Formats[i].HalfPoints] += textOf[i];
+  }
+  return {std::string(MostWeighty(faces)), MostWeighty(sizes)};
+}
+
+std::string BodyRule(const TPageLook& look) {
+  std::string declarations;
+  AppendFace(declarations, look.Face);
+  AppendSize(declarations, look.HalfPoints);
+  return declarations.empty() ? "" : "body{" + declarations + "}";
+}
+
+std::string CharDeclarations(const structured::TCharFormat& format, const TPageLook& page) {
   std::string out;
-  const std::string face = SafeFaceName(format.Face);
-  if (!face.empty()) {
-    AppendDeclaration(out, "font-family");
-    out += '"' + face + '"';
-  }
-  if (format.HalfPoints > 0) {
-    AppendDeclaration(out, "font-size");
-    out += std::to_string(format.HalfPoints / 2);
-    if (format.HalfPoints % 2 != 0) out += ".5";
-    out += "pt";
-  }
+  if (format.Face != page.Face) AppendFace(out, format.Face);
+  if (format.HalfPoints != page.HalfPoints) AppendSize(out, format.HalfPoints);
   AppendColor(out, "color", format.Color);
   AppendColor(out, "background-color", format.Background);
   if (format.Caps) {
@@ -125,10 +166,17 @@ std::string ParaDeclarations(const structured::TParaStyle& style, bool listItem)
   return out;
 }
 
-std::string CellDeclarations(const structured::TCell& cell) {
+std::string CellDeclarations(const structured::TRow& row, std::size_t index) {
+  const structured::TCell& cell = row.Cells[index];
+  std::int32_t width = cell.Width;
+  for (std::size_t next = index + 1; width > 0 && next < row.Cells.size() &&
+                                     next - index < cell.ColSpan && row.Cells[next].Covered;
+       ++next) {
+    width += row.Cells[next].Width;
+  }
   std::string out;
   AppendAlignment(out, cell.Alignment);
-  AppendLength(out, "width", cell.Width);
+  AppendLength(out, "width", width);
   if (cell.Borders) {
     AppendDeclaration(out, "border");
     out += "1px solid";

@@ -7,6 +7,7 @@
 // element.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,21 @@ inline constexpr std::string_view kBaseRules[] = {
     "td{vertical-align:top}",
 };
 
-std::string CharDeclarations(const structured::TCharFormat& format);
+// The face and size of most of the text: the page's own (the body's rule),
+// so that only text that differs from them carries them.
+struct TPageLook {
+  std::string Face;
+  std::int32_t HalfPoints = 0;
+};
+
+TPageLook DominantLook(const structured::TStructuredDocument& doc);
+// The body's rule; empty when the text has no face or size of its own.
+std::string BodyRule(const TPageLook& look);
+std::string CharDeclarations(const structured::TCharFormat& format, const TPageLook& page);
 // A list item's indents are the list's own, so they are left to the browser.
 std::string ParaDeclarations(const structured::TParaStyle& style, bool listItem);
-std::string CellDeclarations(const structured::TCell& cell);
+// A cell merged with the cells after it is as wide as all of them.
+std::string CellDeclarations(const structured::TRow& row, std::size_t cell);
 std::string_view MarkerDeclarations(structured::TListFormat format);
 std::string PlaceholderDeclarations(const structured::TPicture& picture);
 

@@ -76,6 +76,7 @@ void WriteHead(TPageContext& ctx) {
   html.Add("<meta name=\"generator\" content=\"Quelvar " QUELVAR_VERSION "\">");
   html.Add("<style>");
   for (const std::string_view rule : kBaseRules) html.Add(rule);
+  if (const std::string body = BodyRule(ctx.Look); !body.empty()) html.Add(body);
   for (TStyleId id = 1; id < ctx.Styles.Count(); ++id) html.Add(ctx.Styles.Rule(id));
   html.Add("</style>");
   html.Add("</head>");

@@ -22,7 +22,7 @@ struct THtml5Options {
   bool Fragment = false;
   // Set: each picture is handed over as a file, named MediaBaseName, its
   // order among the pictures and its extension ("image1.png"); the page
-  // refers to it as MediaSource followed by the name.
+  // refers to it as MediaSource (an address, "media/") and the name.
   std::function<void(const std::string& name, std::string_view bytes)> SaveMedia;
   std::string MediaSource;
   std::string MediaBaseName = "image";

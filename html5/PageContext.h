@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "html5/Declarations.h"
 #include "html5/Html5Writer.h"
 #include "html5/StyleSheet.h"
 
@@ -35,6 +36,7 @@ struct TPageContext {
   const structured::TStructuredDocument& Doc;
   const THtml5Options& Options;
   TStyleSheet Styles;
+  TPageLook Look;
   std::vector<TFormatLayers> FormatLayers;  // by format
   std::vector<TStyleId> ParaStyles;         // by paragraph
   std::vector<std::size_t> FirstCellStyle;  // by table: its first cell in CellStyles

@@ -6,6 +6,7 @@
 #include "html5/Base64.h"
 #include "html5/Declarations.h"
 #include "html5/TextEscape.h"
+#include "html5/UrlPath.h"
 #include "html5/WmfToSvg.h"
 
 namespace quelvar::html5 {
@@ -67,7 +68,7 @@ void AppendSource(TPageContext& ctx, const TImage& image, std::uint32_t index) {
   const std::string name =
       options.MediaBaseName + std::to_string(index + 1) + std::string(image.Extension);
   options.SaveMedia(name, image.Bytes);
-  AppendAttribute(ctx.Line, options.MediaSource + name);
+  AppendAttribute(ctx.Line, options.MediaSource + PathAsUrl(name));
 }
 
 void AppendSize(std::string& line, const TPicture& picture) {

@@ -31,31 +31,53 @@ bool AllowedInPage(char32_t c) {
   return !c1Control && !nonCharacter;
 }
 
+// A two-byte character (most of Czech) that may stand in the page as it is.
+inline bool KeptPair(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0xC2 || lead >= 0xE0 || i + 1 >= text.size()) return false;
+  const auto next = static_cast<unsigned char>(text[i + 1]);
+  const bool c1Control = lead == 0xC2 && next < 0xA0;
+  return (next & 0xC0) == 0x80 && !c1Control;
+}
+
+// The length of a longer character at text[i] that may stand as it is, else 0.
+std::size_t KeptCharacterLength(std::string_view text, std::size_t i) {
+  std::size_t end = i;
+  char32_t c;
+  return NextUtf8Char(text, end, c) && AllowedInPage(c) ? end - i : 0;
+}
+
+// Characters that go into the page unchanged stay one stretch, copied at once.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
     TByteClass kind = Plain;
-    for (; i < text.size(); ++i) {
+    while (i < text.size()) {
       kind = kByteClass[static_cast<unsigned char>(text[i])];
-      if (kind != Plain && (kind != Quote || attribute)) break;
+      if (kind == Plain || (kind == Quote && !attribute)) {
+        ++i;
+      } else if (kind == NonAscii && KeptPair(text, i)) {
+        i += 2;
+      } else if (const std::size_t length = kind == NonAscii ? KeptCharacterLength(text, i) : 0) {
+        i += length;
+      } else {
+        break;
+      }
     }
     out.append(text.data() + start, i - start);
     if (i == text.size()) return;
     if (kind == Markup || kind == Quote) {
       AppendAttributeText(out, text.substr(i++, 1));
-    } else if (kind == Control) {
-      out += kReplacement;
+      continue;
+    }
+    // A control character, or a sequence that is not a character HTML allows.
+    out += kReplacement;
+    char32_t c;
+    if (kind == Control) {
       ++i;
     } else {
-      const std::size_t lead = i;
-      char32_t c;
-      const bool valid = NextUtf8Char(text, i, c);
-      if (valid && AllowedInPage(c)) {
-        out.append(text.data() + lead, i - lead);
-      } else {
-        out += kReplacement;
-      }
+      NextUtf8Char(text, i, c);
     }
   }
 }

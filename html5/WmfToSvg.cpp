@@ -2,7 +2,10 @@
 
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace quelvar::html5 {
@@ -47,9 +50,11 @@ std::optional<std::string> Drawable(std::string svg, unsigned width, unsigned he
   return svg;
 }
 
-}  // namespace
+// libwmf reads the metafile in C, and broken metafiles have crashed it or
+// kept it busy before; it runs in a child process that may take this long.
+constexpr unsigned kSecondsPerMetafile = 10;
 
-std::optional<std::string> WmfToSvg(std::string_view wmf) {
+std::optional<std::string> Convert(std::string_view wmf) {
   TWmfPlayer player;
   wmfAPI* api = player.Api();
   if (!api) return std::nullopt;
@@ -78,6 +83,54 @@ std::optional<std::string> WmfToSvg(std::string_view wmf) {
   if (svg->out) wmf_stream_destroy(api, svg->out, &text, &length);
   if (!played || !text || width == 0 || height == 0) return std::nullopt;
   return Drawable(std::string(text, length), width, height);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string ReadAll(int fd) {
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+bool ExitedWell(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> WmfToSvg(std::string_view wmf) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    alarm(kSecondsPerMetafile);
+    const std::optional<std::string> svg = Convert(wmf);
+    _exit(svg && WriteAll(pipeEnds[1], *svg) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string svg = child > 0 ? ReadAll(pipeEnds[0]) : std::string();
+  close(pipeEnds[0]);
+  if (child < 0 || !ExitedWell(child) || svg.empty()) return std::nullopt;
+  return svg;
 }
 
 }  // namespace quelvar::html5

@@ -6,23 +6,13 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "main/ErrorText.h"
 #include "resources/FormLayout.h"
 #include "resources/Product.h"
+#include "windowmodel/ErrorText.h"
 
 namespace quelvar {
 
 namespace {
-
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return {};
-  }
-}
 
 // A modal box blocks every other window, so one that the window manager
 // minimizes (some offer that for dialogs whatever they are asked) would leave
@@ -64,7 +54,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(std::exception_ptr error) {
-  const QString text = QString::fromStdString(ErrorBoxText(MessageOf(error)));
+  const QString text = QString::fromStdString(ErrorBoxText(error));
   const QPointer<QWidget> active = QApplication::activeWindow();
   {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kProductName), text, QMessageBox::Ok,

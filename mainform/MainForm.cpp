@@ -73,7 +73,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::Cancel() {
-  Canceled = true;
+  Command.Cancel();
 }
 
 void TMainForm::Info() {
@@ -138,7 +138,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // A running conversion finishes first; its end closes the window again.
-  if (converting_) {
+  if (Command.Running()) {
     closeRequested_ = true;
     event->ignore();
     return;

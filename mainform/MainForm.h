@@ -12,6 +12,7 @@
 #include <string>
 
 #include "richedit/RichEdit.h"
+#include "windowmodel/ConvertCommand.h"
 
 class QFileDialog;
 class QLabel;
@@ -45,7 +46,9 @@ class TMainForm : public QWidget {
   QLabel* ConvertLabel;
   QPushButton* InfoBtn;
   QFileDialog* FileNameDlg;
-  bool Canceled = false;
+  // The convert command and its cancel flag, shared with the Win32 window.
+  TConvertCommand Command;
+  bool& Canceled = Command.Canceled;
 
   void LoadSettings();
   void SaveSettings();
@@ -62,7 +65,7 @@ class TMainForm : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  class THost;
+  class TView;
   class TRunGuard;
 
   void CreateControls();
@@ -80,11 +83,9 @@ class TMainForm : public QWidget {
   bool PressAccelerator(int key);
   void TakeInputBack();
   void FormDestroy();
-  void EnterConvertingState();
-  void ReturnToIdleState();
+  void ApplyState(const TWindowState& state);
   void SetFileNameEditColor(QPalette::ColorRole systemColor);
 
-  bool converting_ = false;
   bool closeRequested_ = false;
   QString confirmedFilter_;
   // The first argument's own bytes, for as long as the box shows it.

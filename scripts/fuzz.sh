@@ -9,11 +9,11 @@ seconds="${1:-60}"
 CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUELVAR_WITH_FUZZ=ON -DQUELVAR_WITH_GUI=OFF -DQUELVAR_WITH_TESTS=OFF \
   -DQUELVAR_WITH_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target rtf_reader_fuzz conversion_fuzz
+cmake --build build-fuzz --target rtf_reader_fuzz conversion_fuzz structured_page_fuzz
 mkdir -p build-fuzz/crashes
 seeds=(tests/richedit/fixtures tests/convert/examples)
 [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
-for target in rtf_reader_fuzz conversion_fuzz; do
+for target in rtf_reader_fuzz conversion_fuzz structured_page_fuzz; do
   mkdir -p "build-fuzz/corpus-$target"
   echo "== $target, $seconds s"
   status=0

@@ -1,7 +1,5 @@
 #include "win32/Application.h"
 
-#include <string>
-
 #include "platform/windows/WideText.h"
 #include "resources/Product.h"
 #include "windowmodel/ErrorText.h"
@@ -9,20 +7,6 @@
 namespace quelvar::win32 {
 
 using platform::Widen;
-
-namespace {
-
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return {};
-  }
-}
-
-}  // namespace
 
 bool TApplication::TakeMessage() {
   MSG message;
@@ -49,7 +33,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(std::exception_ptr error) {
-  const std::wstring text = Widen(ErrorBoxText(MessageOf(error)));
+  const std::wstring text = Widen(ErrorBoxText(error));
   // The box is modal to the main window while that is on screen.
   const HWND owner = mainWindow_ && IsWindowVisible(mainWindow_) ? mainWindow_ : nullptr;
   MessageBoxW(owner, text.c_str(), Widen(kProductName).c_str(), MB_OK | MB_ICONERROR);

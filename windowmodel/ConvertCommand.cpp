@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "convert/Conversion.h"
+#include "windowmodel/PumpPacer.h"
 
 namespace quelvar {
 
@@ -16,7 +17,10 @@ class TConvertCommand::THost : public TConvertHost {
   }
   void ReturnToIdleState() override { view_.ApplyState(kIdleState); }
   std::string SourceName() override { return view_.FileName(); }
-  void ShowStatus(std::string_view text) override { view_.ShowStatus(text); }
+  void ShowStatus(std::string_view text) override {
+    view_.ShowStatus(text);
+    pacer_.Hurry();
+  }
   void SetProgressMax(std::size_t max) override {
     // The bar counts in int; a longer text moves it in coarser steps.
     divisor_ = max / INT_MAX + 1;
@@ -30,7 +34,9 @@ class TConvertCommand::THost : public TConvertHost {
     shown_ = position;
     view_.SetProgressPosition(int(position / divisor_));
   }
-  void ProcessMessages() override { view_.ProcessMessages(); }
+  void ProcessMessages() override {
+    if (pacer_.Due()) view_.ProcessMessages();
+  }
   bool Canceled() override { return command_.Canceled; }
 
  private:
@@ -41,6 +47,7 @@ class TConvertCommand::THost : public TConvertHost {
   std::size_t divisor_ = 1;
   std::size_t step_ = 0;
   std::size_t shown_ = 0;
+  TPumpPacer pacer_;
 };
 
 void TConvertCommand::Run(TWindowView& view, TRichEdit& edit) {

@@ -4,12 +4,16 @@
 // one; '.', '!', '\'', ')' and spaces do not.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
 namespace quelvar {
 
 std::string ErrorBoxText(std::string_view message);
+// The same for an exception: its what(), or empty for one that is not a
+// std::exception.
+std::string ErrorBoxText(std::exception_ptr error);
 
 // A remembered window coordinate that could not be stored; names the value.
 std::string SetDataFailedMessage(std::string_view valueName);

@@ -58,6 +58,31 @@ TEST(ParseOptions, TakesTheUsualSpellingsOfOptions) {
   }
 }
 
+TEST(ParseOptions, ChoosesThePage) {
+  const struct {
+    std::vector<std::string> args;
+    bool structured;
+    bool fragment;
+    const char* mediaDir;
+  } cases[] = {
+      {{"a"}, false, false, ""},
+      {{"--to=html4", "a"}, false, false, ""},
+      {{"-t", "html5", "a"}, true, false, ""},
+      {{"-qthtml5", "a"}, true, false, ""},
+      {{"--to", "html5", "--fragment", "a"}, true, true, ""},
+      {{"--extract-media=m", "--to=html5", "a"}, true, false, "m"},
+      {{"--to=html5", "--extract-media", "m d", "a"}, true, false, "m d"},
+  };
+  for (const auto& c : cases) {
+    const TParseResult parsed = ParseOptions(c.args);
+    ASSERT_EQ(parsed.Error, "") << c.args.front();
+    EXPECT_EQ(Structured(parsed.Options), c.structured) << c.args.front();
+    EXPECT_EQ(parsed.Options.Fragment, c.fragment) << c.args.front();
+    EXPECT_EQ(parsed.Options.MediaDir.value_or(""), c.mediaDir) << c.args.front();
+    EXPECT_EQ(parsed.Options.Sources, std::vector<std::string>{"a"}) << c.args.front();
+  }
+}
+
 TEST(ParseOptions, NamesTheOptionThatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -68,6 +93,11 @@ TEST(ParseOptions, NamesTheOptionThatIsWrong) {
       {{"--out", "a"}, "unknown option --out"},
       {{"a", "-nd"}, "option -d needs a value"},
       {{"a", "--directory"}, "option --directory needs a value"},
+      {{"-t", "html3", "a"}, "unknown page format html3 (html4 or html5)"},
+      {{"--to=HTML5", "a"}, "unknown page format HTML5 (html4 or html5)"},
+      {{"--fragment", "a"}, "--fragment and --extract-media need --to=html5"},
+      {{"-t", "html4", "--extract-media=m", "a"}, "--fragment and --extract-media need --to=html5"},
+      {{"-t"}, "option -t needs a value"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseOptions(c.args).Error, c.error) << c.args.front();

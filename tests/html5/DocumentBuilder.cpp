@@ -6,7 +6,7 @@ namespace quelvar::testing {
 
 using namespace structured;
 
-TStructuredBuilder& TStructuredBuilder::Text(std::string_view text, const TCharFormat& format) {
+THandMadeDocument& THandMadeDocument::Text(std::string_view text, const TCharFormat& format) {
   auto at = std::ranges::find(Doc.Formats, format);
   if (at == Doc.Formats.end()) at = Doc.Formats.insert(Doc.Formats.end(), format);
   TInline item;
@@ -18,7 +18,7 @@ TStructuredBuilder& TStructuredBuilder::Text(std::string_view text, const TCharF
   return *this;
 }
 
-TStructuredBuilder& TStructuredBuilder::Mark(TInlineKind kind, std::uint32_t index) {
+THandMadeDocument& THandMadeDocument::Mark(TInlineKind kind, std::uint32_t index) {
   TInline item;
   item.Kind = kind;
   item.Index = index;
@@ -26,7 +26,7 @@ TStructuredBuilder& TStructuredBuilder::Mark(TInlineKind kind, std::uint32_t ind
   return *this;
 }
 
-TBlock TStructuredBuilder::Para(const TParaStyle& style, std::uint32_t list, std::uint8_t level) {
+TBlock THandMadeDocument::Para(const TParaStyle& style, std::uint32_t list, std::uint8_t level) {
   TParagraph para;
   para.Style = style;
   para.List = list;
@@ -38,18 +38,18 @@ TBlock TStructuredBuilder::Para(const TParaStyle& style, std::uint32_t list, std
   return {TBlockKind::Paragraph, static_cast<std::uint32_t>(Doc.Paragraphs.size() - 1)};
 }
 
-TBlock TStructuredBuilder::Table(std::vector<TRow> rows) {
+TBlock THandMadeDocument::Table(std::vector<TRow> rows) {
   Doc.Tables.push_back({std::move(rows)});
   return {TBlockKind::Table, static_cast<std::uint32_t>(Doc.Tables.size() - 1)};
 }
 
-std::uint32_t TStructuredBuilder::Link(std::string target, std::string anchor, std::string tip) {
+std::uint32_t THandMadeDocument::Link(std::string target, std::string anchor, std::string tip) {
   Doc.Links.push_back({std::move(target), std::move(anchor), std::move(tip)});
   return static_cast<std::uint32_t>(Doc.Links.size() - 1);
 }
 
-std::uint32_t TStructuredBuilder::Picture(TPictureKind kind, std::string data, int width,
-                                          int height) {
+std::uint32_t THandMadeDocument::Picture(TPictureKind kind, std::string data, int width,
+                                         int height) {
   Doc.Pictures.push_back({kind, std::move(data), width, height});
   return static_cast<std::uint32_t>(Doc.Pictures.size() - 1);
 }

@@ -8,12 +8,12 @@
 
 namespace quelvar::testing {
 
-class TStructuredBuilder {
+class THandMadeDocument {
  public:
   structured::TStructuredDocument Doc;
 
-  TStructuredBuilder& Text(std::string_view text, const structured::TCharFormat& format = {});
-  TStructuredBuilder& Mark(structured::TInlineKind kind, std::uint32_t index = 0);
+  THandMadeDocument& Text(std::string_view text, const structured::TCharFormat& format = {});
+  THandMadeDocument& Mark(structured::TInlineKind kind, std::uint32_t index = 0);
   // A paragraph of the inlines collected since the last one.
   structured::TBlock Para(const structured::TParaStyle& style = {},
                           std::uint32_t list = structured::kNoList, std::uint8_t level = 0);

@@ -12,7 +12,7 @@ using namespace structured;
 using html5::THtml5Options;
 using html5::WriteHtml5;
 using testing::Cell;
-using testing::TStructuredBuilder;
+using testing::THandMadeDocument;
 
 std::string Unix(std::string text) {
   std::string out;
@@ -42,7 +42,7 @@ std::string StylesOf(const TStructuredDocument& doc) {
 }
 
 TEST(Html5Page, HeadHasLanguageCharsetTitleGeneratorAndStyles) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   b.Doc.Language = "cs";
   b.Doc.Body = {b.Text("Dopis & pozdrav").Mark(TInlineKind::LineBreak).Text("druhý").Para()};
   EXPECT_EQ(PageOf(b.Doc),
@@ -55,17 +55,17 @@ TEST(Html5Page, HeadHasLanguageCharsetTitleGeneratorAndStyles) {
 }
 
 TEST(Html5Page, TitleIsTheDocumentsOrElseItsFirstLine) {
-  const auto titleOf = [](TStructuredBuilder& b) {
+  const auto titleOf = [](THandMadeDocument& b) {
     return Between(PageOf(b.Doc), "<title>", "</title>");
   };
-  TStructuredBuilder own;
+  THandMadeDocument own;
   own.Doc.Title = "Zpráva <1>";
   own.Doc.Body = {own.Text("first").Para()};
   EXPECT_EQ(titleOf(own), "Zpráva &lt;1&gt;");
-  TStructuredBuilder inTable;
+  THandMadeDocument inTable;
   inTable.Doc.Body = {inTable.Table({{{Cell({inTable.Text("cell").Para()})}}})};
   EXPECT_EQ(titleOf(inTable), "cell");
-  TStructuredBuilder empty;
+  THandMadeDocument empty;
   empty.Doc.Language = "x\" onload=\"y";
   empty.Doc.Body = {empty.Para()};
   const std::string page = PageOf(empty.Doc);
@@ -74,19 +74,19 @@ TEST(Html5Page, TitleIsTheDocumentsOrElseItsFirstLine) {
 }
 
 TEST(Html5Page, FragmentIsTheBodysContentWithStyleAttributes) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   TParaStyle centred;
   centred.Alignment = taCenter;
-  b.Doc.Body = {b.Text("a", {.Bold = true, .Face = "Arial"}).Para(centred)};
+  b.Doc.Body = {b.Text("a", {.Bold = true, .Face = "Arial"}).Text("bc").Para(centred)};
   THtml5Options options;
   options.Fragment = true;
   EXPECT_EQ(PageOf(b.Doc, options),
             "<p style=\"text-align:center\"><span style=\"font-family:&quot;Arial&quot;\">"
-            "<strong>a</strong></span></p>\n");
+            "<strong>a</strong></span>bc</p>\n");
 }
 
 TEST(Html5Paragraphs, StylesBecomeClassesDefinedOnce) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   TParaStyle indented;
   indented.LeftIndent = 720;
   indented.FirstIndent = -283;
@@ -108,14 +108,14 @@ TEST(Html5Paragraphs, StylesBecomeClassesDefinedOnce) {
 }
 
 TEST(Html5Paragraphs, HeadingsUpToSix) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   b.Doc.Body = {b.Text("one").Para({.HeadingLevel = 1}), b.Text("six").Para({.HeadingLevel = 6}),
                 b.Text("nine").Para({.HeadingLevel = 9}), b.Para({.HeadingLevel = 2})};
   EXPECT_EQ(BodyOf(b.Doc), "<h1>one</h1>\n<h6>six</h6>\n<h6>nine</h6>\n<h2><br></h2>\n");
 }
 
 TEST(Html5Characters, ElementsNestAndClassesAreOnePerLook) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   const TCharFormat red{.Face = {}, .Color = 0x0000FF};
   const TCharFormat redBold{.Bold = true, .Face = {}, .Color = 0x0000FF};
   const TCharFormat big{.Italic = true, .Face = "Times \"New\" <Roman>", .HalfPoints = 25};
@@ -135,6 +135,20 @@ TEST(Html5Characters, ElementsNestAndClassesAreOnePerLook) {
             ".q1{color:#ff0000}\n.q2{font-family:\"Times New Roman\";font-size:12.5pt}\n"
             ".q3{background-color:#ffff00}\n"
             ".q4{text-transform:uppercase;font-variant:small-caps}\n");
+}
+
+TEST(Html5Characters, TheFaceAndSizeOfMostTextAreThePages) {
+  THandMadeDocument b;
+  const TCharFormat normal{.Face = "Times New Roman", .HalfPoints = 24};
+  const TCharFormat arial{.Face = "Arial", .HalfPoints = 24};
+  const TCharFormat small{.Face = "Times New Roman", .HalfPoints = 20};
+  b.Doc.Body = {b.Text("most of the text", normal).Text("A", arial).Text("s", small).Para()};
+  const std::string page = PageOf(b.Doc);
+  EXPECT_EQ(Between(page, "<body>\n", "</body>"),
+            "<p>most of the text<span class=\"q1\">A</span><span class=\"q2\">s</span></p>\n");
+  EXPECT_EQ(Between(page, "td{vertical-align:top}\n", "</style>"),
+            "body{font-family:\"Times New Roman\";font-size:12pt}\n"
+            ".q1{font-family:\"Arial\"}\n.q2{font-size:10pt}\n");
 }
 
 TEST(Html5Characters, TextIsUtf8EscapedWithInvalidCharactersReplaced) {
@@ -157,7 +171,7 @@ TEST(Html5Characters, TextIsUtf8EscapedWithInvalidCharactersReplaced) {
       {"tabs kept", "a\tb", "a\tb"},
   };
   for (const auto& c : cases) {
-    TStructuredBuilder b;
+    THandMadeDocument b;
     b.Doc.Body = {b.Text(c.text).Para()};
     EXPECT_EQ(BodyOf(b.Doc), "<p>" + c.body + "</p>\n") << c.name;
   }
@@ -191,7 +205,7 @@ TEST(Html5Links, OnlyWebAddressesAndAnchorsBecomeLinks) {
       {"", "", ""},
   };
   for (const auto& c : cases) {
-    TStructuredBuilder b;
+    THandMadeDocument b;
     const std::uint32_t link = b.Link(c.target, c.anchor);
     b.Mark(TInlineKind::LinkStart, link).Text("t").Mark(TInlineKind::LinkEnd);
     b.Doc.Body = {b.Para()};
@@ -202,7 +216,7 @@ TEST(Html5Links, OnlyWebAddressesAndAnchorsBecomeLinks) {
 }
 
 TEST(Html5Links, FormattingClosesAtLinksAndLinksNeverNest) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   const std::uint32_t outer = b.Link("http://a.example", "", "a \"tip\"");
   const std::uint32_t inner = b.Link("http://b.example");
   const TCharFormat bold{.Bold = true, .Face = {}};
@@ -218,7 +232,7 @@ TEST(Html5Links, FormattingClosesAtLinksAndLinksNeverNest) {
 }
 
 TEST(Html5Links, BookmarksAreIdsOnce) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   b.Doc.Bookmarks = {"part two", "part two", "x\"y"};
   b.Mark(TInlineKind::Bookmark, 0).Text("a").Mark(TInlineKind::Bookmark, 1);
   b.Mark(TInlineKind::Bookmark, 2);
@@ -228,7 +242,7 @@ TEST(Html5Links, BookmarksAreIdsOnce) {
 
 TStructuredDocument ListDocument(const std::vector<TListLevel>& levels,
                                  const std::vector<std::pair<std::uint32_t, int>>& items) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   b.Doc.Lists = {{levels}, {{{TListFormat::Decimal, 1}}}};
   for (const auto& [list, level] : items) {
     const std::string text = list == kNoList ? "p" : "i" + std::to_string(level);
@@ -272,13 +286,14 @@ TEST(Html5Lists, NumberingGoesOnAcrossInterruptionsAndRestartsBelow) {
 }
 
 TEST(Html5Tables, MergedCellsNestedTablesAndCellLooks) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   TCell wide = Cell({b.Text("wide").Para()});
   wide.ColSpan = 2;
   wide.Width = 2880;
   wide.Borders = true;
   TCell covered = Cell({});
   covered.Covered = true;
+  covered.Width = 1440;
   TCell tall = Cell({b.Text("tall").Para()});
   tall.RowSpan = 2;
   tall.Alignment = taCenter;
@@ -292,11 +307,11 @@ TEST(Html5Tables, MergedCellsNestedTablesAndCellLooks) {
             "<td rowspan=\"2\" class=\"q2\">\n<p>tall</p>\n</td>\n</tr>\n"
             "<tr>\n<td></td>\n<td>\n<table>\n<tr>\n<td>\n<p>in</p>\n</td>\n</tr>\n</table>\n"
             "<p>after</p>\n</td>\n</tr>\n</table>\n");
-  EXPECT_EQ(StylesOf(b.Doc), ".q1{width:144pt;border:1px solid}\n.q2{text-align:center}\n");
+  EXPECT_EQ(StylesOf(b.Doc), ".q1{width:216pt;border:1px solid}\n.q2{text-align:center}\n");
 }
 
 TEST(Html5Pictures, EmbeddedWithTheirSizeOrHandedOutAsFiles) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   b.Mark(TInlineKind::Picture, b.Picture(TPictureKind::Png, "PNG!", 120, 40));
   b.Mark(TInlineKind::Picture, b.Picture(TPictureKind::Jpeg, "J", 0, 0));
   b.Mark(TInlineKind::Picture, b.Picture(TPictureKind::Emf, "EMF", 10, 20));
@@ -322,18 +337,63 @@ TEST(Html5Pictures, EmbeddedWithTheirSizeOrHandedOutAsFiles) {
   std::map<std::string, std::string> files;
   THtml5Options options;
   options.SaveMedia = [&](const std::string& name, std::string_view bytes) { files[name] = bytes; };
-  options.MediaSource = "media dir/";
-  options.MediaBaseName = "dopis-";
+  options.MediaSource = "../media/";
+  options.MediaBaseName = "my letter#";
   EXPECT_EQ(Between(PageOf(b.Doc, options), "<body>\n", "</body>"),
-            "<p><img src=\"media dir/dopis-1.png\" width=\"120\" height=\"40\" alt=\"\">"
-            "<img src=\"media dir/dopis-2.jpg\" alt=\"\">" +
+            "<p><img src=\"../media/my%20letter%231.png\" width=\"120\" height=\"40\" alt=\"\">"
+            "<img src=\"../media/my%20letter%232.jpg\" alt=\"\">" +
                 missing + "</p>\n");
-  EXPECT_EQ(files,
-            (std::map<std::string, std::string>{{"dopis-1.png", "PNG!"}, {"dopis-2.jpg", "J"}}));
+  EXPECT_EQ(files, (std::map<std::string, std::string>{{"my letter#1.png", "PNG!"},
+                                                       {"my letter#2.jpg", "J"}}));
+}
+
+// A placeable metafile of one rectangle, 2 by 1 inches.
+std::string RectangleMetafile() {
+  std::string wmf;
+  const auto word = [&](unsigned v) {
+    wmf += static_cast<char>(v & 0xFF);
+    wmf += static_cast<char>(v >> 8 & 0xFF);
+  };
+  const auto dword = [&](unsigned v) {
+    word(v & 0xFFFF);
+    word(v >> 16);
+  };
+  const unsigned placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 2880, 1440, 1440, 0, 0};
+  unsigned checksum = 0;
+  for (const unsigned w : placeable) {
+    word(w);
+    checksum ^= w;
+  }
+  word(checksum);
+  word(1), word(9), word(0x0300), dword(9 + 7 + 3), word(0), dword(7), word(0);
+  dword(7), word(0x041B), word(1000), word(2000), word(100), word(100);  // the rectangle
+  dword(3), word(0);                                                     // the end
+  return wmf;
+}
+
+TEST(Html5Pictures, MetafilesBecomeSvgWhenTheBuildHasLibwmf) {
+  THandMadeDocument b;
+  b.Mark(TInlineKind::Picture, b.Picture(TPictureKind::Wmf, RectangleMetafile(), 192, 96));
+  b.Doc.Body = {b.Para()};
+  const html5::THtml5Page page = WriteHtml5(b.Doc, {});
+  const std::string body = Between(Unix(page.Html.Bytes()), "<body>\n", "</body>");
+#ifdef QUELVAR_HAS_LIBWMF
+  EXPECT_TRUE(body.starts_with("<p><img src=\"data:image/svg+xml;base64,")) << body;
+  EXPECT_TRUE(body.ends_with("\" width=\"192\" height=\"96\" alt=\"\"></p>\n")) << body;
+  EXPECT_EQ(page.PicturesNotShown, 0u);
+  std::string svg;
+  THtml5Options files;
+  files.SaveMedia = [&](const std::string&, std::string_view bytes) { svg = bytes; };
+  WriteHtml5(b.Doc, files);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect"), std::string::npos) << svg;
+#else
+  EXPECT_EQ(page.PicturesNotShown, 1u);
+#endif
 }
 
 TEST(Html5Notes, ReferencesLinkToTheNotesSectionAndBack) {
-  TStructuredBuilder b;
+  THandMadeDocument b;
   const std::uint32_t link = b.Link("http://a.example");
   b.Text("see").Mark(TInlineKind::NoteRef, 0).Mark(TInlineKind::LinkStart, link).Text("l");
   b.Mark(TInlineKind::NoteRef, 1).Text("k").Mark(TInlineKind::LinkEnd);

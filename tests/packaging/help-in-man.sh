@@ -4,8 +4,9 @@
 set -euo pipefail
 convert="$1"
 page="$2"
-# Entries: two spaces then a dash in --help, the page's indent then a dash.
+# Entries: two to six spaces then a dash in --help (six for a long option
+# alone), the page's indent then a dash.
 options() { grep -E "^ {$1}-" | grep -oE -- '(^|[^-[:alnum:]])--?[[:alpha:]][-[:alpha:]]*' | sed 's/^[^-]*//' | sort -u; }
 # A wide page keeps groff from hyphenating an option across lines.
-diff <("$convert" --help | options 2) <(MANWIDTH=1000 man -l "$page" | options 7) >&2 ||
+diff <("$convert" --help | options 2,6) <(MANWIDTH=1000 man -l "$page" | options 7) >&2 ||
   { echo "help-in-man: --help (<) and $page (>) name different options" >&2; exit 1; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace quelvar {
 namespace {
 
@@ -19,11 +21,18 @@ TEST(ErrorBoxText, PeriodOnlyAfterACharacterAboveThePeriod) {
       {"Proč?", "Proč?."},
       {"soubor:", "soubor:."},
       {"konec ", "konec "},
+      {"a/", "a/."},  // '/' is the first byte above the period
+      {"a-", "a-"},   // '-' the last below it
       {"zavřít", "zavřít."},
       {"kůň", "kůň."},  // the last byte of "ň" is above 0x7F
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(ErrorBoxText, OfAnExceptionItsMessageOrNothing) {
+  EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(std::runtime_error("Chyba"))), "Chyba.");
+  EXPECT_EQ(ErrorBoxText(std::make_exception_ptr(42)), "");
 }
 
 TEST(SetDataFailedMessage, NamesTheValueInApostrophes) {

@@ -1,7 +1,8 @@
 // How often a running conversion hands control to the toolkit. The run
 // offers a pump every 100 characters, tens of thousands a second on a long
 // text, and each one costs Qt a system call; the window needs only enough of
-// them to repaint and to take a click. So a pump goes through when a phase
+// them to repaint and to take a click (Windows' PeekMessage is no cheaper
+// under Wine). So a pump goes through when a phase
 // has just begun (its status text is to show) or when kPeriod has passed
 // since the last one went through.
 #pragma once
