@@ -95,6 +95,11 @@ wine reg delete "$key" /f >/dev/null 2>&1 || true
 # First start: no stored position; Enter converts; the about box; Alt+K.
 start_window dopis.rtf
 check "the key exists once the window is up" wine reg query "$key"
+check "and holds no position before the first end" test -z "$(reg_value MainForm.Left)$(reg_value MainForm.Top)"
+client_size() {  # the window's client area, which is all that Wine maps without a window manager
+  xdotool getwindowgeometry "$window" | grep -q 'Geometry: 344x112'
+}
+check "the client area is 344 x 112 at 96 dpi" client_size
 xdotool key --window "$window" Escape
 sleep 0.5
 check "Esc in the idle window does nothing" window_count 1
