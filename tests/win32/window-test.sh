@@ -5,7 +5,7 @@
 # position lands in the registry as two REG_DWORD values and is restored at
 # the next start. Skips (exit 0) without Xvfb or xdotool.
 #   tests/win32/window-test.sh QUELVAR_EXE LINUX_CONVERT
-# Runs in the Wine prefix of WINEPREFIX, which must exist.
+# Runs in the Wine prefix of tests/win32/wine-prefix.sh.
 set -euo pipefail
 exe=$(realpath "$1")
 linux_convert=$(realpath "$2")
@@ -16,6 +16,7 @@ for tool in Xvfb xdotool wine; do
   fi
 done
 
+source "$(dirname "$0")/wine-prefix.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
