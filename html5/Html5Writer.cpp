@@ -18,30 +18,39 @@ constexpr std::size_t kTitleLimit = 4096;
 // BCP 47 tags are short; anything longer is not a language tag.
 constexpr std::size_t kLanguageLimit = 35;
 
-const TParagraph* FirstParagraph(const TStructuredDocument& doc,
-                                 const std::vector<TBlock>& blocks) {
-  if (blocks.empty()) return nullptr;
-  const TBlock& first = blocks.front();
-  if (first.Kind == TBlockKind::Paragraph) {
-    return first.Index < doc.Paragraphs.size() ? &doc.Paragraphs[first.Index] : nullptr;
-  }
-  if (first.Index >= doc.Tables.size()) return nullptr;
-  const TTable& table = doc.Tables[first.Index];
-  if (table.Rows.empty() || table.Rows[0].Cells.empty()) return nullptr;
-  return FirstParagraph(doc, table.Rows[0].Cells[0].Blocks);
-}
-
-// The text of the document's first line: up to its first line break.
-std::string FirstLine(const TStructuredDocument& doc) {
-  std::string line;
-  const TParagraph* para = FirstParagraph(doc, doc.Body);
-  if (!para) return line;
-  const std::size_t end = std::min(para->FirstInline + para->InlineCount, doc.Inlines.size());
-  for (std::size_t i = para->FirstInline; i < end; ++i) {
+void AppendParagraphLine(const TStructuredDocument& doc, const TParagraph& para,
+                         std::string& line) {
+  const std::size_t end = std::min(para.FirstInline + para.InlineCount, doc.Inlines.size());
+  for (std::size_t i = para.FirstInline; i < end; ++i) {
     const TInline& item = doc.Inlines[i];
-    if (item.Kind == TInlineKind::LineBreak) break;
+    if (item.Kind == TInlineKind::LineBreak) return;
     if (item.Kind == TInlineKind::Text) line.append(doc.Text, item.Start, item.Length);
   }
+}
+
+// The first line of the blocks as the control's text has it: a paragraph up
+// to its first line break; a table's first row, its cells apart by tabs.
+void AppendFirstLine(const TStructuredDocument& doc, const std::vector<TBlock>& blocks,
+                     std::string& line) {
+  if (blocks.empty()) return;
+  const TBlock& first = blocks.front();
+  if (first.Kind == TBlockKind::Paragraph) {
+    if (first.Index < doc.Paragraphs.size()) {
+      AppendParagraphLine(doc, doc.Paragraphs[first.Index], line);
+    }
+    return;
+  }
+  if (first.Index >= doc.Tables.size() || doc.Tables[first.Index].Rows.empty()) return;
+  const std::vector<TCell>& cells = doc.Tables[first.Index].Rows.front().Cells;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += '\t';
+    AppendFirstLine(doc, cells[i].Blocks, line);
+  }
+}
+
+std::string FirstLine(const TStructuredDocument& doc) {
+  std::string line;
+  AppendFirstLine(doc, doc.Body, line);
   std::size_t characters = 0;
   for (std::size_t at = 0; at < line.size(); ++at) {
     const bool lead = (static_cast<unsigned char>(line[at]) & 0xC0) != 0x80;

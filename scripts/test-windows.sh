@@ -31,6 +31,17 @@ for page in "$examples"/*.htm; do
   check "worked example $(basename "$page")" cmp "$page" "$work/examples/$(basename "$page")"
 done
 
+# Names beyond the code page, a folder made by -d, and "*.rtf" expanded by
+# the program itself, as cmd.exe leaves it.
+mkdir "$work/names"
+cp "$examples/bullet-list.rtf" "$work/names/Příloha č. 1.rtf"
+cp "$examples/one-paragraph.rtf" "$work/names/žluťoučký kůň.rtf"
+(cd "$work/names" && wine "$convert_exe" -q -d "výstup" '*.rtf')
+check "a Czech name's page in a Czech folder" \
+  cmp "$examples/bullet-list.htm" "$work/names/výstup/Příloha č. 1.htm"
+check "every name that *.rtf stands for" \
+  cmp "$examples/one-paragraph.htm" "$work/names/výstup/žluťoučký kůň.htm"
+
 corpus="$root/../shared/corpus"
 if compgen -G "$corpus/*.rtf" >/dev/null; then
   mkdir "$work/corpus" "$work/windows" "$work/linux"

@@ -48,13 +48,18 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string ResolveTarget(const std::string& name) {
+TSaveTarget ResolveTarget(const std::string& name) {
   std::string path = name;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat link, folder;
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    struct stat link, folder, through;
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {path};
     if (stat(FolderOf(path).c_str(), &folder) != 0 || !KernelWouldFollow(link, folder)) {
-      return path;
+      return {path};
+    }
+    // What a stream's link names ("pipe:[...]" behind /dev/stdout) is no path.
+    if (stat(path.c_str(), &through) == 0 && !S_ISREG(through.st_mode) &&
+        !S_ISDIR(through.st_mode)) {
+      return {path, true};
     }
     path = LinkTarget(path, name);
   }

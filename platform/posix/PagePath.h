@@ -9,9 +9,16 @@
 
 namespace quelvar::platform {
 
-// The path whose last part the save replaces; throws TFileError (Create)
-// naming name when a link cannot be read or they loop.
-std::string ResolveTarget(const std::string& name);
+struct TSaveTarget {
+  std::string Path;  // whose last part the save replaces
+  // The last link followed leads to a stream (a terminal or a pipe, as
+  // /dev/stdout does), which is written through the link, not replacing it.
+  bool StreamThroughLink = false;
+};
+
+// Throws TFileError (Create) naming name when a link cannot be read or the
+// links loop.
+TSaveTarget ResolveTarget(const std::string& name);
 std::string FolderOf(const std::string& path);
 std::string BaseOf(const std::string& path);
 

@@ -96,8 +96,8 @@ struct TPageSave::TState {
   bool flushed = false;
   bool finished = false;
 
-  void Prepare(const std::string& target);
-  void OpenStream();
+  void Prepare(const TSaveTarget& target);
+  void OpenStream(int noFollow);  // O_NOFOLLOW, or 0 through a link
   void OpenNewFile();
   int CreateNamed();
   bool LinkUnderTempName();
@@ -109,9 +109,9 @@ struct TPageSave::TState {
   }
 };
 
-void TPageSave::TState::Prepare(const std::string& target) {
-  base = BaseOf(target);
-  folder = OpenFolder(FolderOf(target), name);
+void TPageSave::TState::Prepare(const TSaveTarget& target) {
+  base = BaseOf(target.Path);
+  folder = OpenFolder(FolderOf(target.Path), name);
   if (base.empty()) Fail(TFileAction::Create, name, EISDIR);
   exists = fstatat(folder.Get(), base.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) Fail(TFileAction::Create, name, errno);
@@ -123,8 +123,10 @@ void TPageSave::TState::Prepare(const std::string& target) {
       Fail(TFileAction::Create, name, errno);
     }
   }
-  if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
-    OpenStream();
+  if (target.StreamThroughLink) {
+    OpenStream(0);
+  } else if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+    OpenStream(O_NOFOLLOW);
   } else {
     OpenNewFile();
   }
@@ -132,10 +134,10 @@ void TPageSave::TState::Prepare(const std::string& target) {
 
 // Without blocking: a named pipe nobody reads fails at once instead of
 // waiting; the writes then wait, as any writer to a pipe does.
-void TPageSave::TState::OpenStream() {
+void TPageSave::TState::OpenStream(int noFollow) {
   kind = TSaveKind::Stream;
-  file = TFd(openat(folder.Get(), base.c_str(),
-                    O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  file = TFd(
+      openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 }

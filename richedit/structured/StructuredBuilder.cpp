@@ -219,6 +219,25 @@ void TStructuredBuilder::Cp1250Text(std::string_view bytes, const rtf::TGroupSta
   ExtendText(start, state);
 }
 
+void TStructuredBuilder::NumberText(char32_t c, const rtf::TGroupState& state) {
+  if (flow_->NumberText.empty()) flow_->NumberFormat = FormatIndex(state.Char);
+  AppendUtf8(flow_->NumberText, c);
+}
+
+// Only a paragraph whose list cannot be read keeps the number old readers
+// show; a list item's marker is the page's to draw.
+void TStructuredBuilder::KeepNumberText(const rtf::TParaState& para) {
+  std::string& number = flow_->NumberText;
+  const bool readList = (para.List > 0 && tables_.Lists.Has(para.List)) || para.Pn || para.PnBullet;
+  if (!readList && !number.empty() && doc_.Text.size() + number.size() <= kMaxStructuredText) {
+    const auto start = static_cast<std::uint32_t>(doc_.Text.size());
+    doc_.Text += number;
+    flow_->Inlines.insert(flow_->Inlines.begin(), {TInlineKind::Text, flow_->NumberFormat, 0, start,
+                                                   static_cast<std::uint32_t>(number.size())});
+  }
+  number.clear();
+}
+
 void TStructuredBuilder::LineBreak(const rtf::TGroupState& /*state*/) {
   AddInline({TInlineKind::LineBreak});
 }
@@ -286,6 +305,7 @@ void TStructuredBuilder::NoteStart() {
   note_.Fields.clear();
   note_.Inlines.clear();
   note_.LinksToStart = false;
+  note_.NumberText.clear();
   flow_ = &note_;
 }
 
@@ -377,6 +397,7 @@ void TStructuredBuilder::EndParagraph(const rtf::TParaState& para, int level) {
   TParagraph paragraph;
   paragraph.Style = StyleOf(para);
   SetList(paragraph, para);
+  KeepNumberText(para);
   paragraph.FirstInline = doc_.Inlines.size();
   paragraph.InlineCount = flow_->Inlines.size();
   doc_.Inlines.insert(doc_.Inlines.end(), flow_->Inlines.begin(), flow_->Inlines.end());

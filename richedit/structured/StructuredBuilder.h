@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +27,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   void Text(std::string_view ascii, const rtf::TGroupState& state) override;
   void Char(char32_t c, const rtf::TGroupState& state) override;
   void Cp1250Text(std::string_view bytes, const rtf::TGroupState& state) override;
-  void NumberText(char32_t, const rtf::TGroupState&) override {}
+  void NumberText(char32_t c, const rtf::TGroupState& state) override;
   void LineBreak(const rtf::TGroupState& state) override;
   void ParagraphEnd(const rtf::TGroupState& state) override;
   void CellEnd(const rtf::TGroupState& state, int level) override;
@@ -73,6 +74,10 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
     // that a note read amid it keeps both paragraphs' inlines together.
     std::vector<TInline> Inlines;
     bool LinksToStart = false;
+    // \listtext or \pntext: kept only when the paragraph's list cannot be
+    // read, so that its number is not lost.
+    std::string NumberText;
+    std::uint32_t NumberFormat = 0;
   };
 
   // Inline content of the paragraph being read.
@@ -91,6 +96,7 @@ class TStructuredBuilder final : public rtf::TReaderEvents {
   std::vector<TBlock>& Container();
   TParaStyle StyleOf(const rtf::TParaState& para) const;
   void SetList(TParagraph& paragraph, const rtf::TParaState& para);
+  void KeepNumberText(const rtf::TParaState& para);
   // The list of \lsN (legacy: 0) whose level's format and start are given.
   std::uint32_t ListOf(const std::array<int, 4>& key, const TList& list);
 

@@ -195,6 +195,17 @@ TEST(QuelvarConvertPages, ALinkPlantedBySomeoneElseNeverRedirectsThePage) {
   EXPECT_EQ(home.Read("letter.txt"), "the user's own file");
 }
 
+// /dev/stdout is a link to the stream itself, which has no path to follow:
+// the page goes through it, down the pipe.
+TEST(QuelvarConvertPages, GoesThroughALinkToAStream) {
+  TTempDir dir;
+  dir.Write("a.txt", "piped");
+  const std::string command = Quoted(testing::ConvertProgram()) + " -o /dev/stdout " +
+                              Quoted(dir.File("a.txt")) + " | cat > " + Quoted(dir.File("out"));
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(dir.Read("out").find("<title>piped</title>"), std::string::npos);
+}
+
 // A page the user may write in a folder the user may not: updated in place
 // with a warning, where the landed build gave up.
 TEST(QuelvarConvertPages, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {

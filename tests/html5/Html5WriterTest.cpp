@@ -63,8 +63,10 @@ TEST(Html5Page, TitleIsTheDocumentsOrElseItsFirstLine) {
   own.Doc.Body = {own.Text("first").Para()};
   EXPECT_EQ(titleOf(own), "Zpráva &lt;1&gt;");
   THandMadeDocument inTable;
-  inTable.Doc.Body = {inTable.Table({{{Cell({inTable.Text("cell").Para()})}}})};
-  EXPECT_EQ(titleOf(inTable), "cell");
+  inTable.Doc.Body = {inTable.Table(
+      {{{Cell({inTable.Text("cell").Para()}), Cell({}), Cell({inTable.Text("last").Para()})}},
+       {{Cell({inTable.Text("below").Para()})}}})};
+  EXPECT_EQ(titleOf(inTable), "cell\t\tlast");
   THandMadeDocument empty;
   empty.Doc.Language = "x\" onload=\"y";
   empty.Doc.Body = {empty.Para()};

@@ -5,7 +5,7 @@
 # position lands in the registry as two REG_DWORD values and is restored at
 # the next start. Skips (exit 0) without Xvfb or xdotool.
 #   tests/win32/window-test.sh QUELVAR_EXE LINUX_CONVERT
-# Runs in the Wine prefix of WINEPREFIX, which must exist.
+# Runs in the Wine prefix of tests/win32/wine-prefix.sh.
 set -euo pipefail
 exe=$(realpath "$1")
 linux_convert=$(realpath "$2")
@@ -16,6 +16,7 @@ for tool in Xvfb xdotool wine; do
   fi
 done
 
+source "$(dirname "$0")/wine-prefix.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -95,6 +96,11 @@ wine reg delete "$key" /f >/dev/null 2>&1 || true
 # First start: no stored position; Enter converts; the about box; Alt+K.
 start_window dopis.rtf
 check "the key exists once the window is up" wine reg query "$key"
+check "and holds no position before the first end" test -z "$(reg_value MainForm.Left)$(reg_value MainForm.Top)"
+client_size() {  # the window's client area, which is all that Wine maps without a window manager
+  xdotool getwindowgeometry "$window" | grep -q 'Geometry: 344x112'
+}
+check "the client area is 344 x 112 at 96 dpi" client_size
 xdotool key --window "$window" Escape
 sleep 0.5
 check "Esc in the idle window does nothing" window_count 1

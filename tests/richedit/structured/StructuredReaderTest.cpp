@@ -61,10 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TDumpCase{"LineBreakStaysInParagraph", "a\\line b\\par", "P(\"a\" <br> \"b\")"},
                     TDumpCase{"HiddenTextLeftOut", "a{\\v hidden}b\\par", "P(\"ab\")"},
                     TDumpCase{"HeadersAndFootersLeftOut",
-                              "{\\header head\\par}{\\footer foot\\par}body\\par", "P(\"body\")"},
-                    TDumpCase{"NumberTextNotKept",
-                              "{\\listtext 1.\\tab}item\\par{\\pntext *}x\\par",
-                              "P(\"item\") P(\"x\")"}),
+                              "{\\header head\\par}{\\footer foot\\par}body\\par", "P(\"body\")"}),
     CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,8 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "{\\*\\listoverridetable{\\listoverride\\listid9\\ls4}}"
                   "\\pard\\ls4\\outlinelevel0 Title\\par\\pard\\ls4 item\\par",
                   "P[h1](\"Title\") P[list0.0](\"item\")"},
-        TDumpCase{"UnknownListIsNoList", std::string(kListTable) + "\\pard\\ls9 a\\par",
-                  "P(\"a\")"},
+        TDumpCase{"NumberTextOfListItemsNotKept",
+                  std::string(kListTable) + "\\pard\\ls1{\\listtext 1.\\tab}item\\par"
+                                            "\\pard{\\pntext *}{\\*\\pn\\pnlvlblt}x\\par",
+                  "P[list0.0](\"item\") P[list1.0](\"x\")"},
+        TDumpCase{"UnknownListKeepsItsNumberText",
+                  std::string(kListTable) + "\\pard\\ls9{\\listtext 4.\\tab}a\\par",
+                  "P(\"4.\t\" \"a\")"},
         TDumpCase{"LegacyPnKinds",
                   "{\\pntext 1.}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}a\\par"
                   "\\pard{\\pntext \\'b7}{\\*\\pn\\pnlvlblt}b\\par"
