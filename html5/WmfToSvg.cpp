@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace quelvar::html5 {
@@ -36,17 +38,54 @@ class TWmfPlayer {
 // The display size at 96 dpi, as the page measures pictures.
 constexpr double kDotsPerInch = 96;
 
+struct TSize {
+  unsigned Width = 0;
+  unsigned Height = 0;
+};
+
+std::string SizeAttributes(TSize size) {
+  return "width=\"" + std::to_string(size.Width) + "\" height=\"" + std::to_string(size.Height) +
+         "\"";
+}
+
+// libwmf gives a bitmap the size of its place on the canvas and then scales
+// it once more by its pixels: the scale alone (no turn, no shift) goes. The
+// bitmap fills its place as the metafile stretches it, whatever its shape.
+void FitBitmaps(std::string& svg) {
+  static constexpr std::string_view kScale = "transform=\"matrix(";
+  static constexpr std::string_view kImage = "<image ";
+  for (std::size_t image = svg.find(kImage); image != std::string::npos;
+       image = svg.find(kImage, image + 1)) {
+    svg.insert(image + kImage.size(), "preserveAspectRatio=\"none\" ");
+    const std::size_t end = svg.find('>', image);
+    const std::size_t at = svg.find(kScale, image);
+    if (at == std::string::npos || at > end) continue;
+    const std::size_t close = svg.find(")\"", at);
+    if (close == std::string::npos || close > end) continue;
+    double a, b, c, d, e, f;
+    const std::string matrix = svg.substr(at + kScale.size(), close - at - kScale.size());
+    if (std::sscanf(matrix.c_str(), "%lf %lf %lf %lf %lf %lf", &a, &b, &c, &d, &e, &f) != 6 ||
+        b != 0 || c != 0 || e != 0 || f != 0) {
+      continue;
+    }
+    svg.erase(at, close + 2 - at);
+  }
+}
+
 // libwmf leaves out the namespaces, without which a browser does not draw the
-// file as SVG, and the view box that lets the picture take the size the page
-// gives it.
-std::optional<std::string> Drawable(std::string svg, unsigned width, unsigned height) {
-  const std::size_t root = svg.find("<svg");
+// file as SVG. It draws in the metafile's own units (drawn), and the view box
+// maps them onto the picture's size (shown), which the page may change.
+std::optional<std::string> Drawable(std::string svg, TSize drawn, TSize shown) {
+  const std::size_t root = svg.find("<svg ");
   if (root == std::string::npos) return std::nullopt;
-  const std::string size = std::to_string(width) + " " + std::to_string(height);
-  svg.insert(root + 4,
-             " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-             " viewBox=\"0 0 " +
-                 size + "\" preserveAspectRatio=\"none\"");
+  const std::size_t size = svg.find(SizeAttributes(drawn), root);
+  if (size == std::string::npos || size > svg.find('>', root)) return std::nullopt;
+  svg.replace(size, SizeAttributes(drawn).size(),
+              "xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+              " viewBox=\"0 0 " +
+                  std::to_string(drawn.Width) + " " + std::to_string(drawn.Height) +
+                  "\" preserveAspectRatio=\"none\" " + SizeAttributes(shown));
+  FitBitmaps(svg);
   return svg;
 }
 
@@ -63,26 +102,32 @@ std::optional<std::string> Convert(std::string_view wmf) {
     return std::nullopt;
   }
   wmfD_Rect bounds;
-  unsigned int width = 0;
-  unsigned int height = 0;
+  TSize shown;
   if (wmf_scan(api, 0, &bounds) != wmf_E_None ||
-      wmf_display_size(api, &width, &height, kDotsPerInch, kDotsPerInch) != wmf_E_None) {
+      wmf_display_size(api, &shown.Width, &shown.Height, kDotsPerInch, kDotsPerInch) !=
+          wmf_E_None) {
+    return std::nullopt;
+  }
+  // One device unit per metafile unit: the view box does the scaling.
+  const TSize drawn{static_cast<unsigned>(std::ceil(bounds.BR.x - bounds.TL.x)),
+                    static_cast<unsigned>(std::ceil(bounds.BR.y - bounds.TL.y))};
+  if (drawn.Width == 0 || drawn.Height == 0 || shown.Width == 0 || shown.Height == 0) {
     return std::nullopt;
   }
   wmf_svg_t* svg = WMF_SVG_GetData(api);
   svg->out = wmf_stream_create(api, nullptr);
   svg->Description = nullptr;
   svg->bbox = bounds;
-  svg->width = width;
-  svg->height = height;
+  svg->width = drawn.Width;
+  svg->height = drawn.Height;
   // Bitmaps inside the metafile go into the SVG, not into files beside it.
   svg->flags |= WMF_SVG_INLINE_IMAGES;
   const bool played = svg->out && wmf_play(api, 0, &bounds) == wmf_E_None;
   char* text = nullptr;
   unsigned long length = 0;
   if (svg->out) wmf_stream_destroy(api, svg->out, &text, &length);
-  if (!played || !text || width == 0 || height == 0) return std::nullopt;
-  return Drawable(std::string(text, length), width, height);
+  if (!played || !text) return std::nullopt;
+  return Drawable(std::string(text, length), drawn, shown);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -15,6 +15,10 @@ namespace quelvar {
 
 namespace {
 
+// Room for the window manager's title bar and borders, which Qt learns only
+// once the window is shown.
+constexpr QSize kUnknownFrame(8, 40);
+
 constexpr char kLeftName[] = "MainForm.Left";
 constexpr char kTopName[] = "MainForm.Top";
 
@@ -78,7 +82,9 @@ void TMainForm::LoadSettings() {
   QPoint corner = pos();
   const bool left = Read(settings, kLeftName, corner.rx());
   const bool top = Read(settings, kTopName, corner.ry());
-  if (left || top) move(VisibleCorner(corner, frameGeometry().size(), Screens()));
+  QSize outer = frameGeometry().size();
+  if (outer == size()) outer += kUnknownFrame;
+  if (left || top) move(VisibleCorner(corner, outer, Screens()));
 }
 
 void TMainForm::SaveSettings() {

@@ -40,6 +40,8 @@ template <typename ReadSome>
 std::string ReadToEnd(const std::string& name, std::uint64_t expected, const TTransferCheck& check,
                       ReadSome&& readSome) {
   TTransfer transfer{check, 0, expected};
+  // A stop asked for before the first read is not left to wait behind it.
+  transfer.Ask();
   std::string bytes(expected, '\0');
   while (transfer.Done < expected) {
     const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);

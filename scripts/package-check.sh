@@ -39,7 +39,7 @@ check() {
 
   info="$(dpkg-deb -I "$deb")"
   depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
-  needed=(libc6 libstdc++6)
+  needed=(libc6 libstdc++6 libwmf-0.2-7)  # libwmf draws the structured page's metafiles
   [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins)
   for lib in "${needed[@]}"; do
     [[ ", $depends," == *", $lib"[\ ,]* ]] || fail "$deb: Depends lacks $lib: $depends"

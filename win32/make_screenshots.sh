@@ -14,8 +14,12 @@ trap 'wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm 
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+wineserver -k 2>/dev/null || true
 wine reg delete 'HKCU\Software\Dorvath\Quelvar\2.00' /f >/dev/null 2>&1 || true
-wine explorer /desktop=Quelvar,600x600 "$root/build/win64/win32/quelvar.exe" \
+# As on a Czech user's Windows, whose code page 1250 gives "MS Sans Serif" its
+# Central European letters. Only the names here are ASCII: without the
+# build machine's own cs_CZ locale, Wine would misread others.
+env LC_ALL=cs_CZ.UTF-8 wine explorer /desktop=Quelvar,600x600 "$root/build/win64/win32/quelvar.exe" \
   'C:\Dokumenty\dopis.rtf' >/dev/null 2>&1 &
 desktop=$(xdotool search --sync --limit 1 --name '^Quelvar - ')
 sleep 3

@@ -1,6 +1,7 @@
 #include "Child.h"
 
 #include "CliRunner.h"
+#include "Scratch.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -140,6 +141,10 @@ bool TChild::WaitForTerminal(const std::string& text, std::chrono::seconds timeo
 
 void TChild::Signal(int signal) const {
   kill(pid_, signal);
+}
+
+bool TChild::Catching(int signal) const {
+  return WaitUntilCatching(pid_, signal);
 }
 
 void TChild::PressCtrlC() const {

@@ -38,6 +38,8 @@ class TChild {
   bool WaitForTerminal(const std::string& text,
                        std::chrono::seconds timeout = std::chrono::seconds(20));
   void Signal(int signal) const;
+  // Waits until the program handles signal itself (see WaitUntilCatching).
+  bool Catching(int signal) const;
   // Ctrl+C typed on the terminal: the terminal sends SIGINT and echoes ^C.
   void PressCtrlC() const;
   // The wait status; -1 when the child had to be killed after the timeout.

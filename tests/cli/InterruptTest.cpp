@@ -36,7 +36,8 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
 TEST(QuelvarConvertInterrupt, EveryInterruptEndsAWaitOnAnIdlePipe) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     TChild child(TChildSetup{.Args = {"-"}, .StdinIdlePipe = true});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(child.Catching(signal));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the read
     child.Signal(signal);
     EXPECT_TRUE(KilledBy(child.Wait(std::chrono::seconds(10)), signal)) << signal;
     EXPECT_EQ(child.Err(), "quelvar-convert: -: interrupted, nothing written\n") << signal;
@@ -46,7 +47,8 @@ TEST(QuelvarConvertInterrupt, EveryInterruptEndsAWaitOnAnIdlePipe) {
 
 TEST(QuelvarConvertInterrupt, CtrlCEndsAWaitOnTheTerminal) {
   TChild child(TChildSetup{.Args = {"-"}, .StdinTerminal = true, .StderrTerminal = true});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(child.Catching(SIGINT));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the read
   child.PressCtrlC();
   EXPECT_TRUE(KilledBy(child.Wait(std::chrono::seconds(10)), SIGINT));
   EXPECT_TRUE(child.WaitForTerminal("quelvar-convert: -: interrupted, nothing written"));

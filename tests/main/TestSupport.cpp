@@ -1,11 +1,13 @@
 #include "tests/main/TestSupport.h"
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
+#include <cstdio>
 
 namespace quelvar::test {
 
@@ -52,6 +54,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
   QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void WriteFileNamedInBytes(const QByteArray& path, const QByteArray& bytes) {
+  QFile file;
+  QVERIFY2(
+      file.open(std::fopen(path.constData(), "wb"), QIODevice::WriteOnly, QFile::AutoCloseHandle),
+      path.constData());
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool ExistsNamedInBytes(const QByteArray& path) {
+  struct stat info;
+  return stat(path.constData(), &info) == 0;
 }
 
 QByteArray ReadFile(const QString& path) {

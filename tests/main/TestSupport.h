@@ -69,4 +69,13 @@ bool DropFiles(QWidget& target, const QStringList& paths);
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 
+// "černý" in Latin-2: a file name whose bytes are not UTF-8, so Qt cannot
+// show it and cannot take it back from its text.
+inline const QByteArray kNotUtf8Name =
+    "\xE8"
+    "ern\xFD";
+// The same for a file named by its bytes.
+void WriteFileNamedInBytes(const QByteArray& path, const QByteArray& bytes);
+bool ExistsNamedInBytes(const QByteArray& path);
+
 }  // namespace quelvar::test

@@ -1,5 +1,6 @@
 // The convert command through the real window: its states, the pumps, cancel,
 // failures, and what the user can do while a conversion runs.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,7 @@ class TEventSpy : public QObject {
 // A plain text whose walk takes tens of milliseconds even in a release build.
 constexpr int kLongText = 8'000'000;
 
+const QString kPipe = QStringLiteral("roura.rtf");
 const QString kLoading = QStringLiteral("Načítám...");
 const QString kConverting = QStringLiteral("Převádím...");
 const QString kSaving = QStringLiteral("Ukládám...");
@@ -257,9 +259,16 @@ class TConvertRunTest : public QObject {
     QTest::newRow("missing file") << QStringLiteral("nenalezený soubor.rtf");
     QTest::newRow("empty box") << QString();
     QTest::newRow("a folder") << QStringLiteral(".");
+    // Read like files, these would hold the window for ever.
+    QTest::newRow("a named pipe") << kPipe;
+    QTest::newRow("a device without end") << QStringLiteral("/dev/zero");
   }
   void loadFailureShowsTheTypedNameWhenIdleAgain() {
     QFETCH(QString, name);
+    if (name == kPipe) {
+      name = Path(kPipe);
+      QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    }
     form_->FileNameEdit->setText(name);
     QStringList texts;
     TModalHandler handler([&](QWidget* modal) {
@@ -275,6 +284,9 @@ class TConvertRunTest : public QObject {
                                         "využíván jinou aplikací.")});
     QVERIFY(IsIdle(*form_));
     QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("*.htm")}), QStringList());
+    const QString page = Source(10);
+    QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
+    QVERIFY(QFile::exists(page));
   }
 
   void readOnlyPageIsReportedAndTheWindowIsReadyAgain() {

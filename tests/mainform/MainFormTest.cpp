@@ -1,6 +1,5 @@
 // The main window around the conversion: how it opens, its layout and keys,
 // the open-file dialog, dropped files and the command-line argument.
-#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -44,15 +43,13 @@ QLineEdit* NameBox(QFileDialog& dialog) {
   return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Puts the full path into the dialog's name box and confirms.
+// Selects the file by its full path, as if typed into the name box, and
+// confirms. Nothing else stays selected: a folder still selected in the view
+// would be opened instead.
 void Choose(QFileDialog& dialog, const QString& path) {
+  dialog.selectFile(path);
   NameBox(dialog)->setText(path);
   static_cast<QDialog&>(dialog).accept();
-}
-
-bool Exists(const QByteArray& path) {
-  struct stat info;
-  return stat(path.constData(), &info) == 0;
 }
 
 }  // namespace
@@ -226,22 +223,14 @@ class TMainFormTest : public QObject {
   }
 
   void nameNotInUtf8KeepsItsBytes() {
-    // "černý" in Latin-2: its bytes 0xE8 and 0xFD are not UTF-8.
     const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
-    const QByteArray source = folder +
-                              "\xE8"
-                              "ern\xFD.txt";
-    QFile file;
-    QVERIFY(
-        file.open(fopen(source.constData(), "w"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
-    file.write("text");
-    file.close();
+    const QByteArray source = folder + quelvar::test::kNotUtf8Name + ".txt";
+    quelvar::test::WriteFileNamedInBytes(source, "text");
     Open({"quelvar", source});
     quelvar::test::TMessageBoxCatcher boxes;
     QTest::keyClick(form_->FileNameEdit, Qt::Key_Return);
     QCOMPARE(boxes.Seen.size(), 0);
-    QVERIFY(Exists(folder + "\xE8"
-                            "ern\xFD.htm"));
+    QVERIFY(quelvar::test::ExistsNamedInBytes(folder + quelvar::test::kNotUtf8Name + ".htm"));
   }
 
   void commandLineArgumentStartsNothing() {
@@ -320,19 +309,21 @@ class TMainFormTest : public QObject {
     Open();
     form_->FileNameEdit->setText(Path(QStringLiteral("x.rtf")));
     bool completionShown = false;
+    int polls = 0;
     TModalHandler handler([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (!dialog) return;
       QLineEdit* box = NameBox(*dialog);
-      if (box->text() != QStringLiteral("dopis")) {
-        box->clear();
-        QTest::keyClicks(box, QStringLiteral("dopis"));
-        return;
+      if (box->completer()->popup()->isVisible()) {
+        completionShown = true;
+        return Choose(*dialog, Path(QStringLiteral("dopis-leden.rtf")));
       }
-      QAbstractItemView* list = box->completer()->popup();
-      if (!list->isVisible()) return;  // the folder is read in the background
-      completionShown = true;
-      Choose(*dialog, Path(QStringLiteral("dopis-leden.rtf")));
+      if (++polls > 1000) return dialog->reject();
+      // The folder is read in the background: typed before it is there, the
+      // name shows no completion, so it is typed again.
+      if (polls % 50 != 1) return;
+      box->clear();
+      QTest::keyClicks(box, QStringLiteral("dopis"));
     });
     QTest::mouseClick(form_->FileNameBtn, Qt::LeftButton);
     QVERIFY(completionShown);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,12 +54,14 @@ struct stat Stat(const std::string& name) {
   return st;
 }
 
-// Runs body in a child process as the other user; true when it returned true.
+// Runs body in a child process as the other user, in group when one is
+// given; true when it returned true.
 template <typename Body>
-bool AsOtherUser(Body body) {
+bool AsOtherUser(Body body, std::optional<gid_t> group = std::nullopt) {
   const pid_t child = fork();
   if (child == 0) {
-    const bool switched = setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
+    const bool switched = setgroups(group ? 1 : 0, group ? &*group : nullptr) == 0 &&
+                          setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
                           setresuid(kOtherUser, kOtherUser, kOtherUser) == 0;
     _exit(switched && body() ? 0 : 1);
   }
@@ -118,6 +121,28 @@ TEST(PageSave, KeepsModeOwnerAndGroupButNeverSetuidOrSetgid) {
   EXPECT_EQ(st.st_mode & 07777, 0750u);
   EXPECT_EQ(st.st_uid, kOtherUser);
   EXPECT_EQ(st.st_gid, kOtherUser);
+}
+
+// A user who may not give the page away still keeps its group.
+TEST(PageSave, KeepsTheGroupWhereTheOwnerCannotBeKept) {
+  if (!testing::CanActAsOtherUser()) GTEST_SKIP() << "needs root and a second user";
+  constexpr gid_t kSharedGroup = 65533;
+  TTempDir dir;
+  fs::permissions(dir.Path(), fs::perms(0777));
+  dir.Write("p.htm", "old");
+  ASSERT_EQ(chown(dir.File("p.htm").c_str(), 0, kSharedGroup), 0);
+  ASSERT_EQ(chmod(dir.File("p.htm").c_str(), 0664), 0);
+  EXPECT_TRUE(AsOtherUser(
+      [&] {
+        Save(dir.File("p.htm"), "new");
+        return true;
+      },
+      kSharedGroup));
+  const struct stat st = Stat(dir.File("p.htm"));
+  EXPECT_EQ(dir.Read("p.htm"), "new");
+  EXPECT_EQ(st.st_uid, kOtherUser);
+  EXPECT_EQ(st.st_gid, kSharedGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 TEST(PageSave, ANewPageGetsTheUsualModeUnderTheUmask) {

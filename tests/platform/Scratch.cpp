@@ -3,7 +3,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace quelvar::testing {
 
@@ -37,6 +40,22 @@ std::unique_ptr<TMount> TMount::WithoutUnnamedFiles() {
 
 TMount::~TMount() {
   if (mounted_) umount2(dir_.Path().c_str(), MNT_DETACH);
+}
+
+bool WaitUntilCatching(pid_t pid, int signal) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const std::string status = "/proc/" + std::to_string(pid) + "/status";
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(status);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("SigCgt:") &&
+          (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) {
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
 }
 
 bool CanActAsOtherUser() {

@@ -1,7 +1,8 @@
 // Scratch places for file tests that need root: a small file system mounted
 // over a fresh folder (tmpfs, or a FUSE mount through bindfs, which has no
 // unnamed files) and files owned by another user. Each returns nothing when the
-// machine does not allow it, and the test skips.
+// machine does not allow it, and the test skips. And a wait for a process to
+// be ready for a signal.
 #pragma once
 
 #include <sys/types.h>
@@ -34,5 +35,9 @@ class TMount {
 };
 
 bool CanActAsOtherUser();
+
+// Waits until the process has a handler for signal, so that a test's signal
+// meets the program's handling, not the default; false after a timeout.
+bool WaitUntilCatching(pid_t pid, int signal);
 
 }  // namespace quelvar::testing

@@ -137,7 +137,8 @@ TEST(Interrupts, BreakOffAReadFromAnIdlePipe) {
         return 1;
       },
       [](pid_t child) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(testing::WaitUntilCatching(child, SIGINT));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the read
         kill(child, SIGINT);
       });
   close(pipeFds[0]);
