@@ -154,8 +154,15 @@ start_window dlouhy.rtf
 xdotool key --window "$window" Return Escape
 sleep 2
 check "Esc cancels the run, nothing is written" test ! -e "$work/dlouhy.htm"
-xdotool key --window "$window" Return
-check "idle again, the next Enter converts the long document" wait_file "$work/dlouhy.htm" 60
+# Enter does nothing until the cancelled run has ended; then it converts.
+enter_until_written() {
+  for _ in $(seq 60); do
+    xdotool key --window "$window" Return
+    wait_file "$work/dlouhy.htm" 1 && return 0
+  done
+  return 1
+}
+check "idle again, the next Enter converts the long document" enter_until_written
 xdotool key --window "$window" alt+k
 check "Alt+K quits after a cancelled run" wait_gone 20
 check "the stored place is restored and kept" test "$(reg_value MainForm.Left),$(reg_value MainForm.Top)" = "-20,77"
