@@ -4,10 +4,12 @@
 // measured in the same run against reading and scanning the file once,
 // against unrtf and, when given, against another build of quelvar-convert;
 // then the structured page's whole conversion (read, structured reading,
-// HTML5 writer, save) against the exact page's in the same run.
+// HTML5 writer, save) against the exact page's in the same run; last, the
+// files per second of one quelvar-convert call on a batch of small files.
 //
 //   quelvar_bench [--sizes 1,10,50] [--modes plain,mixed,dense,colour,bold,badutf8]
 //                 [--dir DIR] [--runs N] [--baseline OTHER-QUELVAR-CONVERT]
+//                 [--batch FILES]  (0: no batch)
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,6 +46,7 @@ struct TArgs {
   fs::path Dir = fs::temp_directory_path() / "quelvar-bench";
   int Runs = 5;
   std::string Baseline;
+  int BatchFiles = 10000;
 };
 
 std::vector<std::string> Split(const std::string& list) {
@@ -62,6 +65,7 @@ TArgs ParseArgs(int argc, char** argv) {
     if (flag == "--dir") args.Dir = value;
     if (flag == "--runs") args.Runs = std::stoi(value);
     if (flag == "--baseline") args.Baseline = value;
+    if (flag == "--batch") args.BatchFiles = std::stoi(value);
   }
   return args;
 }
@@ -84,7 +88,7 @@ bool WriteFile(const fs::path& file, const std::string& bytes) {
 bool MakeDocument(const fs::path& file, const std::string& mode, const std::string& size) {
   if (IsSharedGeneratorMode(mode)) {
     const std::string command = std::string("python3 '") + QUELVAR_GEN_RTF + "' --size " + size +
-                                "M --mode " + mode + " -o " + Quoted(file) + " >/dev/null";
+                                "M --mode " + mode + " -o " + Quoted(file) + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
   }
   const std::size_t bytes = std::stoul(size) * 1000000;
@@ -215,6 +219,59 @@ void BenchAgainstPeers(const TArgs& args) {
   }
 }
 
+std::string Numbered(std::string name, int number, const char* extension) {
+  name += std::to_string(number);
+  return name += extension;
+}
+
+// A folder of copies of one generated 2 KB document, made once.
+fs::path BatchFolder(const TArgs& args) {
+  const fs::path folder = args.Dir / Numbered("batch-", args.BatchFiles, "");
+  if (fs::exists(folder / Numbered("f", args.BatchFiles - 1, ".rtf"))) return folder;
+  fs::create_directories(folder);
+  const fs::path one = folder / "f0.rtf";
+  std::string command = std::string("python3 '") + QUELVAR_GEN_RTF + "' --size 2K --mode mixed -o ";
+  command += Quoted(one);
+  command += " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  for (int i = 1; i < args.BatchFiles; ++i) {
+    fs::copy_file(one, folder / Numbered("f", i, ".rtf"), fs::copy_options::overwrite_existing);
+  }
+  return folder;
+}
+
+// Seconds of one call converting every file of the folder, its old pages
+// removed first.
+double TimedBatch(const fs::path& folder, const std::string& convert) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".htm") fs::remove(entry.path());
+  }
+  std::string command = "cd ";
+  command += Quoted(folder);
+  command += " && " + convert + " -q *.rtf";
+  const double start = quelvar::bench::Now();
+  RunCommand(command);
+  return quelvar::bench::Now() - start;
+}
+
+void BenchBatch(const TArgs& args) {
+  if (args.BatchFiles <= 0) return;
+  const fs::path folder = BatchFolder(args);
+  if (folder.empty()) return;
+  const std::string ours = Quoted(QUELVAR_CONVERT);
+  const auto files = [&](const TMeasurement& m) { return m.Ok ? args.BatchFiles / m.Seconds : 0; };
+  const TMeasurement batch =
+      MeasurePartInChild([&] { return TimedBatch(folder, ours); }, args.Runs);
+  std::printf("batch   %d files of 2 KB in one call   %6.0f files/s", args.BatchFiles,
+              files(batch));
+  if (!args.Baseline.empty()) {
+    const TMeasurement other =
+        MeasurePartInChild([&] { return TimedBatch(folder, Quoted(args.Baseline)); }, args.Runs);
+    std::printf("   baseline %6.0f files/s", files(other));
+  }
+  std::puts("");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,5 +282,6 @@ int main(int argc, char** argv) {
     for (const std::string& mode : args.Modes) BenchOne(args, mode, size);
   }
   BenchAgainstPeers(args);
+  BenchBatch(args);
   return 0;
 }

@@ -27,7 +27,7 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
 // writes characters that Windows-1250 lacks as numeric references.
 class TTextCopier {
  public:
-  explicit TTextCopier(const TRichDocument& doc) : wide_(doc.Wide) {}
+  explicit TTextCopier(const TRichDocument& doc) : next_(doc.Wide.begin()), end_(doc.Wide.end()) {}
 
   void Append(std::string& out, char c, std::size_t pos) {
     switch (c) {
@@ -43,8 +43,8 @@ class TTextCopier {
       default:
         break;
     }
-    if (next_ < wide_.size() && wide_[next_].Pos == pos) {
-      AppendCharReference(out, wide_[next_++].CodePoint);
+    if (next_ != end_ && next_->Pos == pos) {
+      AppendCharReference(out, (next_++)->CodePoint);
       return;
     }
     out += c;
@@ -54,7 +54,7 @@ class TTextCopier {
   // care or is a wide one, in one append; returns where it stopped.
   std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
                           std::size_t to) const {
-    if (next_ < wide_.size()) to = std::min<std::size_t>(to, wide_[next_].Pos);
+    if (next_ != end_) to = std::min<std::size_t>(to, next_->Pos);
     std::size_t end = from;
     while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
     out.append(text.data() + from, end - from);
@@ -62,8 +62,8 @@ class TTextCopier {
   }
 
  private:
-  const std::vector<TWideChar>& wide_;
-  std::size_t next_ = 0;
+  TWideChars::TIterator next_;
+  TWideChars::TIterator end_;
 };
 
 // The walk over the document. The character attributes are taken from the

@@ -79,7 +79,7 @@ void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {
     return;
   }
   StartCharRunIfChanged();
-  doc_.Wide.push_back({Offset(), codePoint});
+  doc_.Wide.Add(Offset(), codePoint);
   doc_.Text += '?';
   endsWithParEnd_ = false;
 }

@@ -29,10 +29,13 @@ inline const char* BrokenInvariant(const TRichDocument& doc) {
   for (const TCharRun& run : doc.Chars) {
     if (run.Attr >= doc.Attrs.size()) return "a character run's attributes";
   }
-  for (std::size_t i = 0; i < doc.Wide.size(); ++i) {
-    const TWideChar& wide = doc.Wide[i];
+  bool first = true;
+  TTextOffset before = 0;
+  for (const TWideChar& wide : doc.Wide) {
     if (wide.Pos >= doc.Text.size() || doc.Text[wide.Pos] != '?') return "a wide character";
-    if (i > 0 && doc.Wide[i - 1].Pos >= wide.Pos) return "wide characters out of order";
+    if (!first && before >= wide.Pos) return "wide characters out of order";
+    first = false;
+    before = wide.Pos;
   }
   return nullptr;
 }

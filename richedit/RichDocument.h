@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "markup/TextAttr.h"
+#include "richedit/WideChars.h"
 
 namespace quelvar {
 
@@ -24,8 +25,6 @@ struct TParaFormat {
   bool operator==(const TParaFormat&) const = default;
 };
 
-// A text offset; a reader refuses text beyond kMaxTextOffset.
-using TTextOffset = std::uint32_t;
 inline constexpr std::size_t kMaxTextOffset = UINT32_MAX;
 
 struct TParaRun {
@@ -38,14 +37,9 @@ struct TCharRun {
   std::uint32_t Attr;  // index into TRichDocument::Attrs
 };
 
-struct TWideChar {
-  TTextOffset Pos;
-  char32_t CodePoint;
-};
-
 struct TRichDocument {
   std::string Text;
-  std::vector<TWideChar> Wide;
+  TWideChars Wide;
   std::vector<TParaRun> Paras;
   std::vector<TCharRun> Chars;
   std::vector<TTextAttr> Attrs;  // distinct attribute sets, each stored once

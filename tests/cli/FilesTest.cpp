@@ -89,7 +89,7 @@ TEST(QuelvarConvertPages, ANamedPipeNobodyReadsFailsAtOnce) {
                              " (No such device or address)\n");
 }
 
-// The landed build overwrote its source with -o, and with "*" turned a
+// This used to overwrite the source with -o, and with "*" turned a
 // hand-written index.htm into an escaped-text page over itself.
 TEST(QuelvarConvertPages, NeverReplacesOneOfTheRunsInputs) {
   const struct {
@@ -207,7 +207,7 @@ TEST(QuelvarConvertPages, GoesThroughALinkToAStream) {
 }
 
 // A page the user may write in a folder the user may not: updated in place
-// with a warning, where the landed build gave up.
+// with a warning, where the save used to give up.
 TEST(QuelvarConvertPages, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
   if (!CanSwitchUsers()) GTEST_SKIP() << "needs root and setpriv";
   TTempDir dir;

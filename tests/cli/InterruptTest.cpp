@@ -32,7 +32,7 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
   return names;
 }
 
-// The landed build restarted its read after the signal and waited on.
+// The read used to restart after the signal and wait on.
 TEST(QuelvarConvertInterrupt, EveryInterruptEndsAWaitOnAnIdlePipe) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     TChild child(TChildSetup{.Args = {"-"}, .StdinIdlePipe = true});

@@ -281,7 +281,7 @@ TEST(PageSave, WritesToANamedPipeOnlyWhileSomeoneReadsIt) {
 }
 
 // A page the user may write in a folder the user may not: rewritten in
-// place (not atomically), where the landed build gave up.
+// place (not atomically), where the save used to give up.
 TEST(PageSave, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
   if (!testing::CanActAsOtherUser()) GTEST_SKIP() << "needs root and a second user";
   TTempDir dir;

@@ -67,7 +67,7 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
 }
 
 // The page is written into a file without a name, so even kill -9 leaves
-// nothing beside the page (the landed build left its temporary file).
+// nothing beside the page (a named temporary file used to stay).
 TEST(Interrupts, KillNineMidSaveLeavesNothingBehind) {
   TTempDir dir;
   dir.Write("p.htm", "old");
@@ -121,7 +121,7 @@ TEST(Interrupts, ASignalTheProcessWasToldToIgnoreStaysIgnored) {
 }
 
 // Standard input on an idle pipe: the read is broken off by Ctrl+C and the
-// check stops it (the landed build restarted the read and waited on).
+// check stops it (the read used to restart and wait on).
 TEST(Interrupts, BreakOffAReadFromAnIdlePipe) {
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);

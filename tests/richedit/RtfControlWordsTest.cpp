@@ -83,7 +83,7 @@ TEST(ControlWords, EveryRowActsAsItsKind) {
         EXPECT_EQ(static_cast<unsigned char>(doc.Text[1]), byte);
       } else {
         ASSERT_EQ(doc.Wide.size(), 1u);
-        EXPECT_EQ(doc.Wide[0].CodePoint, c);
+        EXPECT_EQ(doc.Wide.begin()->CodePoint, c);
       }
     } else if (word.Kind == TWordKind::Symbol && word.Id == TWordId::Nothing) {
       EXPECT_EQ(ReadRtf("{\\rtf1 a" + name + "b}").Text, "ab");
