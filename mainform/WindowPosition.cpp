@@ -10,6 +10,7 @@
 #include "mainform/ScreenPlacement.h"
 #include "resources/Product.h"
 #include "resources/UserSettings.h"
+#include "windowmodel/ErrorText.h"
 
 namespace quelvar {
 
@@ -65,7 +66,7 @@ void Write(const char* name, int coordinate) {
         settings.status() == QSettings::NoError || (settings.status() == QSettings::FormatError &&
                                                     !(TFileStamp(settings.fileName()) == before));
   }
-  if (!saved) throw Exception(std::string("Failed to set data for '") + name + "'");
+  if (!saved) throw Exception(SetDataFailedMessage(name));
 }
 
 QList<TScreenArea> Screens() {

@@ -40,7 +40,7 @@ check() {
   info="$(dpkg-deb -I "$deb")"
   depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
   needed=(libc6 libstdc++6 libwmf-0.2-7)  # libwmf draws the structured page's metafiles
-  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins)
+  [ "$mode" = cli ] || needed+=(libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n)
   for lib in "${needed[@]}"; do
     [[ ", $depends," == *", $lib"[\ ,]* ]] || fail "$deb: Depends lacks $lib: $depends"
   done

@@ -1,8 +1,7 @@
 #include "windowmodel/ConvertCommand.h"
 
-#include <climits>
-
 #include "convert/Conversion.h"
+#include "windowmodel/ProgressScale.h"
 #include "windowmodel/PumpPacer.h"
 
 namespace quelvar {
@@ -22,17 +21,11 @@ class TConvertCommand::THost : public TConvertHost {
     pacer_.Hurry();
   }
   void SetProgressMax(std::size_t max) override {
-    // The bar counts in int; a longer text moves it in coarser steps.
-    divisor_ = max / INT_MAX + 1;
-    view_.SetProgressMax(int(max / divisor_));
-    step_ = max / kVisibleSteps;
-    shown_ = 0;
+    scale_ = TProgressScale(max);
+    view_.SetProgressMax(scale_.BarMax());
   }
   void SetProgressPosition(std::size_t position) override {
-    // Moves smaller than the bar can show would each cost a repaint.
-    if (position != 0 && position < shown_ + step_) return;
-    shown_ = position;
-    view_.SetProgressPosition(int(position / divisor_));
+    if (const std::optional<int> bar = scale_.Move(position)) view_.SetProgressPosition(*bar);
   }
   void ProcessMessages() override {
     if (pacer_.Due()) view_.ProcessMessages();
@@ -40,13 +33,9 @@ class TConvertCommand::THost : public TConvertHost {
   bool Canceled() override { return command_.Canceled; }
 
  private:
-  static constexpr std::size_t kVisibleSteps = 1000;
-
   TConvertCommand& command_;
   TWindowView& view_;
-  std::size_t divisor_ = 1;
-  std::size_t step_ = 0;
-  std::size_t shown_ = 0;
+  TProgressScale scale_{0};
   TPumpPacer pacer_;
 };
 

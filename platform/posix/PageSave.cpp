@@ -226,6 +226,10 @@ void TPageSave::TState::ReplaceTarget() {
   }
   const int error = errno;
   Progress().Ask();  // a signal that removed the temporary file is a stop, no failure
+  if (named && error == ENOENT && PendingFilesRemoved()) {
+    // A save that asks nothing (one of a batch) learns of the stop only here.
+    throw TFileError(TFileAction::Create, name, "interrupted before it was put in place");
+  }
   Fail(TFileAction::Create, name, error);
 }
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace quelvar::platform {
 
 namespace {
 
 TPendingFile* volatile pendingHead = nullptr;
+volatile std::sig_atomic_t removed = 0;
 
 // Keeps the interrupt signals away while the list is changed.
 class TSignalsHeld {
@@ -47,9 +49,14 @@ TPendingFile::~TPendingFile() {
 }
 
 void RemovePendingFiles() noexcept {
+  removed = 1;
   for (TPendingFile* file = pendingHead; file; file = file->next_) {
     unlinkat(file->folderFd_, file->name_.data(), 0);
   }
+}
+
+bool PendingFilesRemoved() noexcept {
+  return removed != 0;
 }
 
 }  // namespace quelvar::platform

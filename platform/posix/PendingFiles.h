@@ -20,6 +20,8 @@ class TPendingFile {
 
  private:
   friend void RemovePendingFiles() noexcept;
+  // Whether a signal has removed the pending files.
+  bool PendingFilesRemoved() noexcept;
   int folderFd_;
   std::array<char, NAME_MAX + 1> name_{};
   TPendingFile* next_ = nullptr;
@@ -27,5 +29,7 @@ class TPendingFile {
 };
 
 void RemovePendingFiles() noexcept;
+// Whether a signal has removed the pending files.
+bool PendingFilesRemoved() noexcept;
 
 }  // namespace quelvar::platform

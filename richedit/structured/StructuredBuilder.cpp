@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "richedit/Utf.h"
-#include "richedit/codepages/CodePages.h"
+#include "richedit/structured/Cp1250Utf8.h"
 #include "richedit/structured/Hyperlink.h"
 #include "richedit/structured/Languages.h"
 #include "richedit/structured/TableLayout.h"
@@ -49,7 +49,7 @@ int LevelOf(const rtf::TParaState& para) {
 TStructuredBuilder::TStructuredBuilder(const rtf::TDocumentTables& tables) : tables_(tables) {}
 
 void TStructuredBuilder::Reserve(std::size_t bytes) {
-  constexpr std::size_t kBytesPerInline = 8;
+  constexpr std::size_t kBytesPerInline = 4;  // "\\b x": formatting at every character
   constexpr std::size_t kBytesPerParagraph = 32;
   doc_.Text.reserve(bytes);
   doc_.Inlines.reserve(bytes / kBytesPerInline);
@@ -188,34 +188,9 @@ void TStructuredBuilder::Char(char32_t c, const rtf::TGroupState& state) {
   ExtendText(start, state);
 }
 
-// One inline for the run: ASCII copied at once, the other bytes from a
-// table of their UTF-8.
 void TStructuredBuilder::Cp1250Text(std::string_view bytes, const rtf::TGroupState& state) {
-  struct TUtf8 {
-    char Bytes[4];
-    std::size_t Length;
-  };
-  static const auto kHighHalf = [] {
-    const char32_t* cp1250 = codepages::SingleByteToUnicode(1250);
-    std::array<TUtf8, 128> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      std::string utf8;
-      AppendUtf8(utf8, cp1250[i + 128]);
-      utf8.copy(table[i].Bytes, sizeof table[i].Bytes);
-      table[i].Length = utf8.size();
-    }
-    return table;
-  }();
   const std::size_t start = doc_.Text.size();
-  std::size_t run = 0;  // the ASCII not yet copied
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < 0x80) continue;
-    doc_.Text.append(bytes.data() + run, i - run);
-    doc_.Text.append(kHighHalf[byte - 128].Bytes, kHighHalf[byte - 128].Length);
-    run = i + 1;
-  }
-  doc_.Text.append(bytes.data() + run, bytes.size() - run);
+  AppendCp1250AsUtf8(doc_.Text, bytes);
   ExtendText(start, state);
 }
 

@@ -3,7 +3,10 @@
 // TStructuredDocument, as its header describes it. Text goes into one
 // string and formats are interned, so a run costs an inline, not a string.
 // Tables nest by the paragraphs' \itap, at most rtf::kMaxTableNesting deep;
-// a paragraph outside a table closes the tables open before it.
+// a paragraph outside a table closes the tables open before it, and a row
+// left open is still a row. A note read amid a paragraph is a flow of its
+// own; a link open at a paragraph's end goes on in the next one. What the
+// truncated end of a document leaves open is closed.
 #pragma once
 
 #include <array>

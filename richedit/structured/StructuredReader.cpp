@@ -1,9 +1,9 @@
 #include "richedit/structured/StructuredReader.h"
 
-#include "richedit/PlainTextReader.h"
+#include "richedit/PlainTextReaderLines.h"
 #include "richedit/Utf.h"
-#include "richedit/codepages/CodePages.h"
 #include "richedit/rtf/RtfInterpreter.h"
+#include "richedit/structured/Cp1250Utf8.h"
 #include "richedit/structured/StructuredBuilder.h"
 
 namespace quelvar::structured {
@@ -20,45 +20,47 @@ TStructuredDocument ReadStructuredRtf(std::string_view bytes) {
   return builder.TakeDocument();
 }
 
-// The plain-text reader's lines, from Windows-1250 (and the characters it
-// lacks) into UTF-8.
-TStructuredDocument ReadStructuredPlainText(std::string_view bytes) {
-  const TRichDocument plain = ReadPlainText(bytes);
-  const char32_t* cp1250 = codepages::SingleByteToUnicode(1250);
-  TStructuredDocument doc;
-  doc.Formats.emplace_back();
-  doc.Text.reserve(plain.Text.size());
-  auto wide = plain.Wide.begin();
-  std::size_t paraFirst = 0;
-  const auto endParagraph = [&] {
+namespace {
+
+// Lines as paragraphs of one default format.
+class TStructuredLines {
+ public:
+  explicit TStructuredLines(TStructuredDocument& doc) : doc_(doc) { doc_.Formats.emplace_back(); }
+
+  void AppendBytes(std::string_view bytes) { AppendCp1250AsUtf8(doc_.Text, bytes); }
+  void AppendCodePoint(char32_t c) { AppendUtf8(doc_.Text, c); }
+  void EndLine() {
     TParagraph paragraph;
-    paragraph.FirstInline = paraFirst;
-    paragraph.InlineCount = doc.Inlines.size() - paraFirst;
-    doc.Body.push_back({TBlockKind::Paragraph, static_cast<std::uint32_t>(doc.Paragraphs.size())});
-    doc.Paragraphs.push_back(paragraph);
-    paraFirst = doc.Inlines.size();
-  };
-  std::size_t lineStart = doc.Text.size();
-  const auto endLine = [&] {
-    const std::size_t length = doc.Text.size() - lineStart;
-    if (length) {
-      doc.Inlines.push_back({TInlineKind::Text, 0, 0, static_cast<std::uint32_t>(lineStart),
-                             static_cast<std::uint32_t>(length)});
+    paragraph.FirstInline = doc_.Inlines.size();
+    const std::size_t length = doc_.Text.size() - lineStart_;
+    if (length && doc_.Text.size() <= kMaxStructuredText) {
+      doc_.Inlines.push_back({TInlineKind::Text, 0, 0, static_cast<std::uint32_t>(lineStart_),
+                              static_cast<std::uint32_t>(length)});
     }
-    endParagraph();
-    lineStart = doc.Text.size();
-  };
-  for (std::size_t i = 0; i < plain.Text.size(); ++i) {
-    if (plain.Text.compare(i, 2, "\r\n") == 0) {
-      endLine();
-      ++i;
-      continue;
-    }
-    const bool isWide = wide != plain.Wide.end() && wide->Pos == i;
-    AppendUtf8(doc.Text,
-               isWide ? (wide++)->CodePoint : cp1250[static_cast<unsigned char>(plain.Text[i])]);
+    paragraph.InlineCount = doc_.Inlines.size() - paragraph.FirstInline;
+    doc_.Body.push_back(
+        {TBlockKind::Paragraph, static_cast<std::uint32_t>(doc_.Paragraphs.size())});
+    doc_.Paragraphs.push_back(paragraph);
+    lineStart_ = doc_.Text.size();
   }
-  if (doc.Text.size() > lineStart) endLine();
+  // The last line, unless a line end closed the text.
+  void Finish() {
+    if (doc_.Text.size() > lineStart_) EndLine();
+  }
+
+ private:
+  TStructuredDocument& doc_;
+  std::size_t lineStart_ = 0;
+};
+
+}  // namespace
+
+TStructuredDocument ReadStructuredPlainText(std::string_view bytes) {
+  TStructuredDocument doc;
+  doc.Text.reserve(bytes.size());
+  TStructuredLines lines(doc);
+  plaintext::ReadLines(bytes, lines);
+  lines.Finish();
   return doc;
 }
 

@@ -249,6 +249,16 @@ class TDesktopTest : public QObject {
     QVERIFY2(screen.contains(QRect(corner, form_->size())), qPrintable(geometry));
   }
 
+  void visiblePositionIsKept() {
+    {
+      QSettings settings(QStringLiteral("Dorvath"), QStringLiteral("Quelvar"));
+      settings.setValue(QStringLiteral("2.00/MainForm.Left"), -60);
+      settings.setValue(QStringLiteral("2.00/MainForm.Top"), 700);
+    }
+    Open();
+    QTRY_COMPARE(form_->pos(), QPoint(-60, 700));
+  }
+
   void firstArgumentKeepsItsBytesThroughTheProgram() {
     // The shell makes the name's bytes, which QProcess could not pass.
     const QByteArray folder = QFile::encodeName(dir_->path()) + '/';

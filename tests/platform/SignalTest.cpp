@@ -98,6 +98,30 @@ TEST(Interrupts, TheSignalRemovesANamedTemporaryFile) {
   }
 }
 
+// A save that asks no check (one of a batch waiting for its rename) learns
+// of the interrupt from its vanished file and says so.
+TEST(Interrupts, ASaveWhoseFileTheSignalRemovedSaysItWasInterrupted) {
+  const auto fuse = TMount::WithoutUnnamedFiles();
+  if (!fuse) GTEST_SKIP() << "cannot mount a FUSE file system here";
+  fuse->Dir().Write("p.htm", "old");
+  const int status = InChild([&] {
+    CatchInterrupts();
+    TPageSave save(fuse->Dir().File("p.htm"), 3);
+    save.Write("new");
+    save.Flush();
+    raise(SIGTERM);
+    try {
+      save.Commit();
+    } catch (const TFileError& e) {
+      return e.Reason() == "interrupted before it was put in place" ? 0 : 2;
+    }
+    return 1;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(fuse->Dir().Read("p.htm"), "old");
+  EXPECT_EQ(NamesIn(fuse->Dir().Path()), std::vector<std::string>{"p.htm"});
+}
+
 TEST(Interrupts, EndByInterruptEndsAsTheSignalWould) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const int status = InChild([signal] {

@@ -83,8 +83,11 @@ wait_file() {  # wait_file PATH SECONDS
 }
 
 # A letter and a document long enough that a run takes many pumps.
-cp "$(dirname "$0")/../../samples/ukazka.rtf" "$work/dopis.rtf"
-"$linux_convert" -q -o "$work/expected.htm" "$work/dopis.rtf"
+# A letter under a name with spaces and Czech letters, which reaches the
+# window whole through the UTF-16 command line.
+letter="Dopis příteli č. 1"
+cp "$(dirname "$0")/../../samples/ukazka.rtf" "$work/$letter.rtf"
+"$linux_convert" -q -o "$work/expected.htm" "$work/$letter.rtf"
 {
   printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n'
   for _ in $(seq 20000); do printf '\\b Dlouh\\'"'"'fd \\b0 text {\\i odstavce} k p\\'"'"'f8evodu.\\par\n'; done
@@ -94,7 +97,7 @@ cp "$(dirname "$0")/../../samples/ukazka.rtf" "$work/dopis.rtf"
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 
 # First start: no stored position; Enter converts; the about box; Alt+K.
-start_window dopis.rtf
+start_window "$letter.rtf"
 check "the key exists once the window is up" wine reg query "$key"
 check "and holds no position before the first end" test -z "$(reg_value MainForm.Left)$(reg_value MainForm.Top)"
 client_size() {  # the window's client area, which is all that Wine maps without a window manager
@@ -105,8 +108,8 @@ xdotool key --window "$window" Escape
 sleep 0.5
 check "Esc in the idle window does nothing" window_count 1
 xdotool key --window "$window" Return
-check "Enter writes the page" wait_file "$work/dopis.htm" 20
-check "the page equals the Linux build's" cmp -s "$work/dopis.htm" "$work/expected.htm"
+check "Enter writes the page beside the letter" wait_file "$work/$letter.htm" 20
+check "the page equals the Linux build's" cmp -s "$work/$letter.htm" "$work/expected.htm"
 xdotool key --window "$window" alt+o
 info=$(timeout 10 xdotool search --sync --onlyvisible --limit 1 --name '^Info$' || true)
 check "Alt+O opens the about box" test -n "$info"

@@ -15,6 +15,33 @@ std::string Tag(const char* name, long long number) {
   return tag;
 }
 
+std::string Hex(TColor color) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%06x", color);
+  return buffer;
+}
+
+// The non-default parts of a format.
+std::string DumpFormat(const TCharFormat& f) {
+  std::string out;
+  const auto add = [&](bool on, const std::string& part) {
+    if (on) out += (out.empty() ? "" : ",") + part;
+  };
+  add(f.Bold, "b");
+  add(f.Italic, "i");
+  add(f.Underline, "u");
+  add(f.Strike, "s");
+  add(f.Caps, "caps");
+  add(f.SmallCaps, "scaps");
+  add(f.Vertical == TVerticalAlign::Super, "sup");
+  add(f.Vertical == TVerticalAlign::Sub, "sub");
+  add(!f.Face.empty(), std::string("face=") + f.Face);
+  add(f.HalfPoints != 0 && f.HalfPoints != 24, Tag("hp=", f.HalfPoints));
+  add(f.Color != kNoColor, std::string("color=") + Hex(f.Color));
+  add(f.Background != kNoColor, std::string("bg=") + Hex(f.Background));
+  return out;
+}
+
 class TDumper {
  public:
   explicit TDumper(const TStructuredDocument& doc) : doc_(doc) {}
@@ -142,33 +169,7 @@ class TDumper {
   std::string out_;
 };
 
-std::string Hex(TColor color) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%06x", color);
-  return buffer;
-}
-
 }  // namespace
-
-std::string DumpFormat(const TCharFormat& f) {
-  std::string out;
-  const auto add = [&](bool on, const std::string& part) {
-    if (on) out += (out.empty() ? "" : ",") + part;
-  };
-  add(f.Bold, "b");
-  add(f.Italic, "i");
-  add(f.Underline, "u");
-  add(f.Strike, "s");
-  add(f.Caps, "caps");
-  add(f.SmallCaps, "scaps");
-  add(f.Vertical == TVerticalAlign::Super, "sup");
-  add(f.Vertical == TVerticalAlign::Sub, "sub");
-  add(!f.Face.empty(), std::string("face=") + f.Face);
-  add(f.HalfPoints != 0 && f.HalfPoints != 24, Tag("hp=", f.HalfPoints));
-  add(f.Color != kNoColor, std::string("color=") + Hex(f.Color));
-  add(f.Background != kNoColor, std::string("bg=") + Hex(f.Background));
-  return out;
-}
 
 std::string Dump(const TStructuredDocument& doc) {
   return TDumper(doc).Run();
