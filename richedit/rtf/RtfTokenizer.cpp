@@ -165,15 +165,17 @@ TToken TTokenizer::ReadEscape() {
 TToken TTokenizer::ReadWord() {
   const std::size_t start = pos_;
   while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
-  TToken token = Make(TTokenKind::Word);
-  if (pos_ - start <= kMaxWordLength) token.Name = in_.substr(start, pos_ - start);
-  ReadParam(token);
+  const std::string_view name =
+      pos_ - start <= kMaxWordLength ? in_.substr(start, pos_ - start) : std::string_view();
+  const TParam param = ReadParam();
   if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
-  if (token.Name == "bin") return ReadBinary(token.HasParam ? token.Param : 0);
-  return token;
+  if (name == "bin") return ReadBinary(param.Present ? param.Value : 0);
+  // Built whole, not field by field: a token written in parts and then
+  // copied whole stalls the copy on every control word.
+  return TToken{TTokenKind::Word, name, param.Present, param.Value, {}};
 }
 
-void TTokenizer::ReadParam(TToken& token) {
+TTokenizer::TParam TTokenizer::ReadParam() {
   const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
   if (negative) ++pos_;
   std::int64_t value = 0;
@@ -181,11 +183,10 @@ void TTokenizer::ReadParam(TToken& token) {
   for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_, ++digits) {
     if (digits < kMaxParamDigits) value = value * 10 + (in_[pos_] - '0');
   }
-  if (digits == 0) return;
+  if (digits == 0) return {};
   if (negative) value = -value;
   constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
-  token.HasParam = true;
-  token.Param = static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value);
+  return {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
 }
 
 TToken TTokenizer::ReadHexByte() {

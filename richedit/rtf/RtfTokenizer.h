@@ -57,7 +57,11 @@ class TTokenizer {
   TToken ReadWord();
   TToken ReadHexByte();
   TToken ReadText();
-  void ReadParam(TToken& token);
+  struct TParam {
+    bool Present = false;
+    std::int32_t Value = 0;
+  };
+  TParam ReadParam();
   TToken ReadBinary(std::int32_t length);
   int PassingHexByte(const std::array<bool, 256>& passes) const;
 
