@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "markup/TextAttr.h"
 #include "richedit/rtf/RtfRowDefs.h"
@@ -284,24 +285,47 @@ constexpr auto kRows = std::to_array<TControlWord>({
 // words, and most words the reader ignores, cost one probe.
 constexpr std::size_t kSlotCount = 1024;
 static_assert(kRows.size() * 4 <= kSlotCount);
+// Names up to this long are told apart by their packed letters alone.
+constexpr std::size_t kPackedLength = 8;
 
-constexpr std::size_t Hash(std::string_view name) {
+// A name's slot and its first letters packed into one number, in one pass.
+struct TNameKey {
+  std::size_t Slot;
+  std::uint64_t Packed;
+};
+
+constexpr TNameKey KeyOf(std::string_view name) {
   std::size_t h = name.size();
-  for (const char c : name) h = h * 131 + static_cast<unsigned char>(c);
-  return h & (kSlotCount - 1);
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    h = h * 131 + c;
+    if (i < kPackedLength) packed |= std::uint64_t{c} << (8 * i);
+  }
+  return {h & (kSlotCount - 1), packed};
 }
 
-// Row index plus one in each slot, 0 for an empty slot.
+// A probe compares the packed letters and the length held in the slot; only
+// a longer name reads its row's name.
+struct TSlot {
+  std::uint64_t Packed = 0;
+  std::uint16_t Row = 0;  // row index plus one, 0 for an empty slot
+  std::uint8_t Length = 0;
+};
+
 constexpr auto kSlots = [] {
-  std::array<std::uint16_t, kSlotCount> slots{};
+  std::array<TSlot, kSlotCount> slots{};
   for (std::size_t row = 0; row < kRows.size(); ++row) {
-    std::size_t slot = Hash(kRows[row].Name);
-    while (slots[slot] != 0) {
+    const TNameKey key = KeyOf(kRows[row].Name);
+    if (kRows[row].Name.size() > UINT8_MAX) throw "control word too long";
+    std::size_t slot = key.Slot;
+    while (slots[slot].Row != 0) {
       // A name listed twice does not compile.
-      if (kRows[slots[slot] - 1].Name == kRows[row].Name) throw "duplicate control word";
+      if (kRows[slots[slot].Row - 1].Name == kRows[row].Name) throw "duplicate control word";
       slot = (slot + 1) & (kSlotCount - 1);
     }
-    slots[slot] = static_cast<std::uint16_t>(row + 1);
+    slots[slot] = {key.Packed, static_cast<std::uint16_t>(row + 1),
+                   static_cast<std::uint8_t>(kRows[row].Name.size())};
   }
   return slots;
 }();
@@ -309,10 +333,12 @@ constexpr auto kSlots = [] {
 }  // namespace
 
 const TControlWord* FindControlWord(std::string_view name) {
-  for (std::size_t slot = Hash(name);; slot = (slot + 1) & (kSlotCount - 1)) {
-    const std::uint16_t row = kSlots[slot];
-    if (row == 0) return nullptr;
-    if (kRows[row - 1].Name == name) return &kRows[row - 1];
+  const TNameKey key = KeyOf(name);
+  for (std::size_t slot = key.Slot;; slot = (slot + 1) & (kSlotCount - 1)) {
+    const TSlot& s = kSlots[slot];
+    if (s.Row == 0) return nullptr;
+    if (s.Packed != key.Packed || s.Length != name.size()) continue;
+    if (name.size() <= kPackedLength || kRows[s.Row - 1].Name == name) return &kRows[s.Row - 1];
   }
 }
 
