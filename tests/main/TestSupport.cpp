@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QUrl>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace quelvar::test {
 
@@ -34,6 +36,11 @@ TMessageBoxCatcher::TMessageBoxCatcher()
 
 void UseSettingsIn(const QString& dir) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+}
+
+void TScratchDir::RemoveTreeByBytes(const QString& dir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(QFile::encodeName(dir).toStdString(), ignored);
 }
 
 bool DropFiles(QWidget& target, const QStringList& paths) {

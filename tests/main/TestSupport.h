@@ -59,6 +59,12 @@ void UseSettingsIn(const QString& dir);
 class TScratchDir : public QTemporaryDir {
  public:
   TScratchDir() { UseSettingsIn(path()); }
+  // Qt cannot remove files named in bytes that are not UTF-8; removed by
+  // their bytes, they leave no folder behind.
+  ~TScratchDir() { RemoveTreeByBytes(path()); }
+
+ private:
+  static void RemoveTreeByBytes(const QString& dir);
 };
 
 // Drags local files onto the widget and drops them, as the desktop would;
