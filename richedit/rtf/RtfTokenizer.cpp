@@ -115,7 +115,7 @@ std::size_t TextEnd(std::string_view in, std::size_t pos, bool highBytes) {
 void TGatheredText::Grow(std::size_t bytes) {
   const std::size_t capacity = std::max({capacity_ * 2, size_ + bytes, std::size_t{4096}});
   auto data = std::make_unique_for_overwrite<char[]>(capacity);
-  std::memcpy(data.get(), data_.get(), size_);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
   data_ = std::move(data);
   capacity_ = capacity;
 }
