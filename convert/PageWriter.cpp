@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "convert/Conversion.h"
@@ -66,16 +68,52 @@ class TTextCopier {
   TWideChars::TIterator end_;
 };
 
+// A key per attribute set, equal for the sets that open the same font, and
+// the font tag of each key, made on first use: a densely formatted document
+// opens the same few fonts again and again.
+class TFontTags {
+ public:
+  explicit TFontTags(const std::vector<TTextAttr>& attrs);
+  std::uint32_t Key(std::uint32_t attr) const { return keys_[attr]; }
+  std::string& Tag(std::uint32_t attr) { return tags_[keys_[attr]]; }
+
+ private:
+  // What the font tag shows and the walk compares: the values as the control
+  // reports them, so 0x80000008 and 0x00000008 are two fonts.
+  struct TFont {
+    TColor Color;
+    std::string_view Name;
+    std::int32_t Size;
+    bool operator==(const TFont&) const = default;
+  };
+  struct TFontHash {
+    std::size_t operator()(const TFont& f) const noexcept {
+      return std::hash<std::string_view>{}(f.Name) ^ (std::size_t{f.Color} << 7) ^
+             static_cast<std::size_t>(f.Size);
+    }
+  };
+
+  std::vector<std::uint32_t> keys_;
+  std::vector<std::string> tags_;
+};
+
+TFontTags::TFontTags(const std::vector<TTextAttr>& attrs) {
+  std::unordered_map<TFont, std::uint32_t, TFontHash> keyOf;
+  keys_.reserve(attrs.size());
+  for (const TTextAttr& attr : attrs) {
+    const auto next = static_cast<std::uint32_t>(keyOf.size());
+    keys_.push_back(keyOf.try_emplace({attr.Color, attr.Name, attr.Size}, next).first->second);
+  }
+  tags_.resize(keyOf.size());
+}
+
 // The walk over the document. The character attributes are taken from the
-// control only when the caret enters another character run, so a long run
-// costs no string copies or comparisons.
+// control only when the caret enters another character run, and are held by
+// reference, so a new run costs no string copies or comparisons.
 class TWalk {
  public:
   TWalk(TRichEdit& edit, TConvertHost& host)
-      : edit_(edit),
-        host_(host),
-        copier_(edit.Document()),
-        fontTags_(edit.Document().Attrs.size()) {}
+      : edit_(edit), host_(host), copier_(edit.Document()), fontTags_(edit.Document().Attrs) {}
 
   void WriteHead();
   void OpenBody();
@@ -101,9 +139,7 @@ class TWalk {
   std::uint32_t prevRun_ = kNoRun;
   // Up to this position the attributes stay as the last full step read them.
   std::size_t quietUntil_ = 0;
-  // The font tag of each attribute set, made on first use: a densely
-  // formatted document opens the same few fonts again and again.
-  std::vector<std::string> fontTags_;
+  TFontTags fontTags_;
 };
 
 void TWalk::WriteHead() {
@@ -134,10 +170,7 @@ void TWalk::ReadAttributes(std::size_t p) {
   const std::uint32_t run = edit_.CharRunId();
   if (run == curRun_) return;
   curRun_ = run;
-  s_.CurAttr.Color = edit_.CharColor();
-  s_.CurAttr.Name = edit_.CharName();
-  s_.CurAttr.Size = edit_.CharSize();
-  s_.CurAttr.Style = edit_.CharStyle();
+  s_.CurAttr = &edit_.CharAttributes();
 }
 
 void TWalk::CarryOver() {
@@ -150,13 +183,11 @@ void TWalk::CarryOver() {
 }
 
 bool TWalk::FontChanged() const {
-  const TTextAttr& cur = s_.CurAttr;
-  const TTextAttr& prev = s_.PrevAttr;
-  return cur.Color != prev.Color || cur.Name != prev.Name || cur.Size != prev.Size;
+  return fontTags_.Key(curRun_) != fontTags_.Key(prevRun_);
 }
 
 void TWalk::OpenRunFont() {
-  std::string& tag = fontTags_[curRun_];
+  std::string& tag = fontTags_.Tag(curRun_);
   if (!tag.empty()) {
     s_.Line += tag;
     return;

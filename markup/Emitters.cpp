@@ -8,15 +8,14 @@ namespace quelvar {
 
 namespace {
 
-struct StyleTag {
-  TFontStyles bit;
-  std::string_view open;
-  std::string_view close;
-};
-
-// Outermost first; closing walks this backwards so that the tags nest.
-constexpr StyleTag kStyleTags[] = {
-    {fsBold, "<b>", "</b>"}, {fsItalic, "<i>", "</i>"}, {fsUnderline, "<u>", "</u>"}};
+// The style tags of each set of the three tagged style bits (strike-out has
+// none), bold outermost: closings run in reverse so that the tags nest.
+static_assert(fsBold == 1 && fsItalic == 2 && fsUnderline == 4);
+constexpr TFontStyles kTaggedStyles = fsBold | fsItalic | fsUnderline;
+constexpr std::string_view kStyleOpenings[] = {"",    "<b>",    "<i>",    "<b><i>",
+                                               "<u>", "<b><u>", "<i><u>", "<b><i><u>"};
+constexpr std::string_view kStyleClosings[] = {"",     "</b>",     "</i>",     "</i></b>",
+                                               "</u>", "</u></b>", "</u></i>", "</u></i></b>"};
 
 std::string_view DivisionOpening(TAlignment align) {
   switch (align) {
@@ -33,15 +32,11 @@ std::string_view DivisionOpening(TAlignment align) {
 }
 
 void CloseStyles(std::string& line, TFontStyles styles) {
-  for (auto tag = std::rbegin(kStyleTags); tag != std::rend(kStyleTags); ++tag) {
-    if (styles & tag->bit) line += tag->close;
-  }
+  line += kStyleClosings[styles & kTaggedStyles];
 }
 
 void OpenStyles(std::string& line, TFontStyles styles) {
-  for (const StyleTag& tag : kStyleTags) {
-    if (styles & tag.bit) line += tag.open;
-  }
+  line += kStyleOpenings[styles & kTaggedStyles];
 }
 
 }  // namespace
@@ -58,12 +53,12 @@ void CloseParagraph(TRunState& s) {
 
 void OpenFont(TRunState& s) {
   s.Line += "<font color=\"";
-  s.Line += ColorToHtml(s.CurAttr.Color);
+  s.Line += ColorToHtml(s.CurAttr->Color);
   s.Line += "\" face=\"";
   // The face name comes from the document, so it must not end the attribute.
-  AppendAttributeText(s.Line, s.CurAttr.Name);
+  AppendAttributeText(s.Line, s.CurAttr->Name);
   s.Line += "\" size=\"";
-  s.Line += SizeToHtml(s.CurAttr.Size);
+  s.Line += SizeToHtml(s.CurAttr->Size);
   s.Line += "\">";
 }
 
@@ -72,16 +67,16 @@ void CloseFont(TRunState& s) {
 }
 
 void OpenStyle(TRunState& s) {
-  OpenStyles(s.Line, s.CurAttr.Style);
+  OpenStyles(s.Line, s.CurAttr->Style);
 }
 
 void CloseStyle(TRunState& s) {
-  CloseStyles(s.Line, s.PrevAttr.Style);
+  CloseStyles(s.Line, s.PrevAttr->Style);
 }
 
 void ChangeStyle(TRunState& s) {
-  const TFontStyles prev = s.PrevAttr.Style;
-  const TFontStyles cur = s.CurAttr.Style;
+  const TFontStyles prev = s.PrevAttr->Style;
+  const TFontStyles cur = s.CurAttr->Style;
   CloseStyles(s.Line, prev & ~cur);
   OpenStyles(s.Line, cur & ~prev);
 }

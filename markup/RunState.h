@@ -1,6 +1,7 @@
 // The run state of one conversion: the attributes of the current and the
 // previous character, and the output line under construction. The driver
-// writes every field; the emitters only append to Line.
+// writes every field; the emitters only append to Line. The attribute sets
+// are the document's own, which outlive the run: a new run costs no copy.
 #pragma once
 
 #include <string>
@@ -11,8 +12,8 @@
 namespace quelvar {
 
 struct TRunState {
-  TTextAttr CurAttr;
-  TTextAttr PrevAttr;
+  const TTextAttr* CurAttr = nullptr;
+  const TTextAttr* PrevAttr = nullptr;
   TAlignment CurAlign = taLeftJustify;
   TAlignment PrevAlign = taLeftJustify;
   TNumbering CurNumbering = NumberingNone;
