@@ -14,6 +14,8 @@
 
 namespace quelvar {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
@@ -34,13 +36,13 @@ class TTextCopier {
   void Append(std::string& out, char c, std::size_t pos) {
     switch (c) {
       case '&':
-        out += "&amp;";
+        out += "&amp;"sv;
         return;
       case '<':
-        out += "&lt;";
+        out += "&lt;"sv;
         return;
       case '>':
-        out += "&gt;";
+        out += "&gt;"sv;
         return;
       default:
         break;
@@ -127,7 +129,7 @@ class TWalk {
   bool FontChanged() const;
   void OpenRunFont();
   void Step(std::size_t i);
-  std::size_t QuietStretch(std::size_t i, std::size_t last);
+  std::size_t CopyCharacters(std::size_t i, std::size_t last);
   void AppendCharacter(char c, std::size_t i);
   void AddLine();
 
@@ -137,7 +139,7 @@ class TWalk {
   TRunState s_;
   std::uint32_t curRun_ = kNoRun;
   std::uint32_t prevRun_ = kNoRun;
-  // Up to this position the attributes stay as the last full step read them.
+  // Up to this position the attributes stay as the last step read them.
   std::size_t quietUntil_ = 0;
   TFontTags fontTags_;
 };
@@ -153,7 +155,7 @@ void TWalk::WriteHead() {
     TTextCopier copier(edit_.Document());
     const std::string_view first = edit_.FirstLine();
     for (std::size_t pos = 0; pos < first.size(); ++pos) copier.Append(title, first[pos], pos);
-    title += "</title>";
+    title += "</title>"sv;
     html.Add(title);
   }
   html.Add("  <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
@@ -211,8 +213,9 @@ void TWalk::AddLine() {
   s_.Line.clear();
 }
 
+// Writes the tags that the attributes at step i call for, before its
+// character.
 void TWalk::Step(std::size_t i) {
-  const char c = edit_.Text()[i - 1];
   ReadAttributes(i);
   quietUntil_ = edit_.AttributesConstantUntil();
   bool restarted = false;
@@ -228,7 +231,7 @@ void TWalk::Step(std::size_t i) {
   if (s_.CurNumbering == NumberingBullet && s_.Line.empty()) {
     CloseStyle(s_);
     CloseFont(s_);
-    s_.Line += "<li>";
+    s_.Line += "<li>"sv;
     OpenRunFont();
     OpenStyle(s_);
     restarted = true;
@@ -243,13 +246,12 @@ void TWalk::Step(std::size_t i) {
       ChangeStyle(s_);
     }
   }
-  AppendCharacter(c, i);
   CarryOver();
 }
 
 void TWalk::AppendCharacter(char c, std::size_t i) {
   if (c == '\n') {
-    s_.Line += "<br>\r\n";
+    s_.Line += "<br>\r\n"sv;
     AddLine();
     // The next character starts a list item.
     if (s_.CurNumbering == NumberingBullet) quietUntil_ = i;
@@ -258,9 +260,9 @@ void TWalk::AppendCharacter(char c, std::size_t i) {
   }
 }
 
-// Steps i..last at which nothing but the characters change: no tags, no
-// reads; plain characters go in bulk. Returns the next step to take.
-std::size_t TWalk::QuietStretch(std::size_t i, std::size_t last) {
+// The characters of steps i..last up to where the attributes change: no
+// tags, no reads; plain characters go in bulk. Returns the next step to take.
+std::size_t TWalk::CopyCharacters(std::size_t i, std::size_t last) {
   const std::string_view text = edit_.Text();
   while (i <= std::min(last, quietUntil_)) {
     i = copier_.AppendPlain(s_.Line, text, i - 1, std::min(last, quietUntil_)) + 1;
@@ -278,12 +280,8 @@ void TWalk::WalkText() {
     // The host is pumped after every step that is a multiple of the interval.
     const std::size_t last = std::min(n, (i + kPumpInterval - 1) / kPumpInterval * kPumpInterval);
     while (i <= last) {
-      if (i <= quietUntil_) {
-        i = QuietStretch(i, last);
-      } else {
-        Step(i);
-        ++i;
-      }
+      if (i > quietUntil_) Step(i);
+      i = CopyCharacters(i, last);
     }
     if (last % kPumpInterval != 0) break;
     host_.SetProgressPosition(last);

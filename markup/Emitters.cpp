@@ -6,6 +6,8 @@
 
 namespace quelvar {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The style tags of each set of the three tagged style bits (strike-out has
@@ -43,27 +45,27 @@ void OpenStyles(std::string& line, TFontStyles styles) {
 
 void OpenParagraph(TRunState& s) {
   s.Line += DivisionOpening(s.CurAlign);
-  if (s.CurNumbering == NumberingBullet) s.Line += "<ul>";
+  if (s.CurNumbering == NumberingBullet) s.Line += "<ul>"sv;
 }
 
 void CloseParagraph(TRunState& s) {
-  if (s.PrevNumbering == NumberingBullet) s.Line += "</ul>";
-  s.Line += "\r\n</div>\r\n";
+  if (s.PrevNumbering == NumberingBullet) s.Line += "</ul>"sv;
+  s.Line += "\r\n</div>\r\n"sv;
 }
 
 void OpenFont(TRunState& s) {
-  s.Line += "<font color=\"";
+  s.Line += "<font color=\""sv;
   s.Line += ColorToHtml(s.CurAttr->Color);
-  s.Line += "\" face=\"";
+  s.Line += "\" face=\""sv;
   // The face name comes from the document, so it must not end the attribute.
   AppendAttributeText(s.Line, s.CurAttr->Name);
-  s.Line += "\" size=\"";
+  s.Line += "\" size=\""sv;
   s.Line += SizeToHtml(s.CurAttr->Size);
-  s.Line += "\">";
+  s.Line += "\">"sv;
 }
 
 void CloseFont(TRunState& s) {
-  s.Line += "</font>";
+  s.Line += "</font>"sv;
 }
 
 void OpenStyle(TRunState& s) {
