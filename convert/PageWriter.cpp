@@ -33,7 +33,7 @@ class TTextCopier {
  public:
   explicit TTextCopier(const TRichDocument& doc) : next_(doc.Wide.begin()), end_(doc.Wide.end()) {}
 
-  void Append(std::string& out, char c, std::size_t pos) {
+  void Append(TPageLine& out, char c, std::size_t pos) {
     switch (c) {
       case '&':
         out += "&amp;"sv;
@@ -48,7 +48,7 @@ class TTextCopier {
         break;
     }
     if (next_ != end_ && next_->Pos == pos) {
-      AppendCharReference(out, (next_++)->CodePoint);
+      out += CharReference((next_++)->CodePoint);
       return;
     }
     out += c;
@@ -56,12 +56,12 @@ class TTextCopier {
 
   // Copies text from `from` up to the first character before `to` that needs
   // care or is a wide one, in one append; returns where it stopped.
-  std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
+  std::size_t AppendPlain(TPageLine& out, std::string_view text, std::size_t from,
                           std::size_t to) const {
     if (next_ != end_) to = std::min<std::size_t>(to, next_->Pos);
     std::size_t end = from;
     while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
-    out.append(text.data() + from, end - from);
+    out += text.substr(from, end - from);
     return end;
   }
 
@@ -151,12 +151,13 @@ void TWalk::WriteHead() {
   html.Add("");
   html.Add("<head>");
   if (edit_.LineCount() >= 1) {
-    std::string title = "  <title>";
+    TPageLine title;
+    title += "  <title>"sv;
     TTextCopier copier(edit_.Document());
     const std::string_view first = edit_.FirstLine();
     for (std::size_t pos = 0; pos < first.size(); ++pos) copier.Append(title, first[pos], pos);
     title += "</title>"sv;
-    html.Add(title);
+    html.Add(title.View());
   }
   html.Add("  <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
   html.Add("  <meta name=\"GENERATOR\" content=\"Quelvar 2.00\">");
@@ -194,13 +195,13 @@ void TWalk::OpenRunFont() {
     s_.Line += tag;
     return;
   }
-  const std::size_t start = s_.Line.size();
+  const std::size_t start = s_.Line.Size();
   OpenFont(s_);
-  tag.assign(s_.Line, start);
+  tag = s_.Line.View().substr(start);
 }
 
 void TWalk::OpenBody() {
-  s_.Line.clear();
+  s_.Line.Clear();
   ReadAttributes(0);
   OpenParagraph(s_);
   OpenRunFont();
@@ -209,8 +210,8 @@ void TWalk::OpenBody() {
 }
 
 void TWalk::AddLine() {
-  s_.Html.Add(s_.Line);
-  s_.Line.clear();
+  s_.Html.Add(s_.Line.View());
+  s_.Line.Clear();
 }
 
 // Writes the tags that the attributes at step i call for, before its
@@ -228,7 +229,7 @@ void TWalk::Step(std::size_t i) {
     OpenStyle(s_);
     restarted = true;
   }
-  if (s_.CurNumbering == NumberingBullet && s_.Line.empty()) {
+  if (s_.CurNumbering == NumberingBullet && s_.Line.Empty()) {
     CloseStyle(s_);
     CloseFont(s_);
     s_.Line += "<li>"sv;

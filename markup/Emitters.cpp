@@ -1,5 +1,6 @@
 #include "markup/Emitters.h"
 
+#include <string>
 #include <string_view>
 
 #include "markup/Formatters.h"
@@ -33,11 +34,11 @@ std::string_view DivisionOpening(TAlignment align) {
   return "";
 }
 
-void CloseStyles(std::string& line, TFontStyles styles) {
+void CloseStyles(TPageLine& line, TFontStyles styles) {
   line += kStyleClosings[styles & kTaggedStyles];
 }
 
-void OpenStyles(std::string& line, TFontStyles styles) {
+void OpenStyles(TPageLine& line, TFontStyles styles) {
   line += kStyleOpenings[styles & kTaggedStyles];
 }
 
@@ -54,11 +55,13 @@ void CloseParagraph(TRunState& s) {
 }
 
 void OpenFont(TRunState& s) {
+  // The face name comes from the document, so it must not end the attribute.
+  std::string face;
+  AppendAttributeText(face, s.CurAttr->Name);
   s.Line += "<font color=\""sv;
   s.Line += ColorToHtml(s.CurAttr->Color);
   s.Line += "\" face=\""sv;
-  // The face name comes from the document, so it must not end the attribute.
-  AppendAttributeText(s.Line, s.CurAttr->Name);
+  s.Line += face;
   s.Line += "\" size=\""sv;
   s.Line += SizeToHtml(s.CurAttr->Size);
   s.Line += "\">"sv;

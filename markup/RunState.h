@@ -4,9 +4,8 @@
 // are the document's own, which outlive the run: a new run costs no copy.
 #pragma once
 
-#include <string>
-
 #include "markup/HtmlList.h"
+#include "markup/PageLine.h"
 #include "markup/TextAttr.h"
 
 namespace quelvar {
@@ -18,7 +17,7 @@ struct TRunState {
   TAlignment PrevAlign = taLeftJustify;
   TNumbering CurNumbering = NumberingNone;
   TNumbering PrevNumbering = NumberingNone;
-  std::string Line;
+  TPageLine Line;
   THtmlList Html;
 };
 

@@ -5,9 +5,11 @@
 namespace quelvar {
 namespace {
 
-std::string Emit(void (*emitter)(TRunState&), TRunState s) {
+// What the emitter writes into an empty line.
+std::string Emit(void (*emitter)(TRunState&), TRunState& s) {
+  s.Line.Clear();
   emitter(s);
-  return s.Line;
+  return std::string(s.Line.View());
 }
 
 // The walk points the state at the document's attribute sets.
@@ -118,7 +120,7 @@ TEST(FontEmitters, CloseAlwaysWritesItsTag) {
   TRunState s;
   CloseFont(s);
   CloseFont(s);
-  EXPECT_EQ(s.Line, "</font></font>");
+  EXPECT_EQ(s.Line.View(), "</font></font>");
 }
 
 }  // namespace
