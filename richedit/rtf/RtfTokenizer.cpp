@@ -205,31 +205,42 @@ TToken TTokenizer::ReadEscape() {
   return WithName(TTokenKind::Symbol, in_.substr(pos_ - 1, 1));
 }
 
+// The scans work on locals: a store to the member pos_ could, for all the
+// compiler knows, change the size of in_, which it would then read again.
 TToken TTokenizer::ReadWord() {
+  const char* const in = in_.data();
+  const std::size_t size = in_.size();
   const std::size_t start = pos_;
-  while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
+  std::size_t pos = start;
+  while (pos < size && IsLetter(in[pos])) ++pos;
+  const std::size_t length = pos - start;
+  TParam param;
+  pos = ReadParam(pos, param);
+  if (pos < size && in[pos] == ' ') ++pos;
+  pos_ = pos;
   const std::string_view name =
-      pos_ - start <= kMaxWordLength ? in_.substr(start, pos_ - start) : std::string_view();
-  const TParam param = ReadParam();
-  if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+      length <= kMaxWordLength ? std::string_view(in + start, length) : std::string_view();
   if (name == "bin") return ReadBinary(param.Present ? param.Value : 0);
   // Built whole, not field by field: a token written in parts and then
   // copied whole stalls the copy on every control word.
   return TToken{TTokenKind::Word, name, param.Present, param.Value, {}};
 }
 
-TTokenizer::TParam TTokenizer::ReadParam() {
-  const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
-  if (negative) ++pos_;
+std::size_t TTokenizer::ReadParam(std::size_t pos, TParam& param) const {
+  const char* const in = in_.data();
+  const std::size_t size = in_.size();
+  const bool negative = pos + 1 < size && in[pos] == '-' && IsDigit(in[pos + 1]);
+  if (negative) ++pos;
+  const std::size_t first = pos;
   std::int64_t value = 0;
-  std::size_t digits = 0;
-  for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_, ++digits) {
-    if (digits < kMaxParamDigits) value = value * 10 + (in_[pos_] - '0');
+  for (; pos < size && IsDigit(in[pos]); ++pos) {
+    if (pos - first < kMaxParamDigits) value = value * 10 + (in[pos] - '0');
   }
-  if (digits == 0) return {};
+  if (pos == first) return pos;
   if (negative) value = -value;
   constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
-  return {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
+  param = {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
+  return pos;
 }
 
 TToken TTokenizer::ReadHexByte() {
