@@ -1,6 +1,7 @@
 #include "richedit/RichEdit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Files.h"
 #include "richedit/DocumentBuilder.h"
@@ -15,7 +16,13 @@ constexpr std::size_t kFirstLineLimit = 4096;
 
 std::size_t CountLines(std::string_view text) {
   if (text.empty()) return 0;
-  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  // memchr skips the long stretches between line ends many bytes at a time.
+  std::size_t breaks = 0;
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data();; ++p, ++breaks) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!p) break;
+  }
   return breaks + (text.back() == '\n' ? 0 : 1);
 }
 

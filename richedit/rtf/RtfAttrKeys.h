@@ -48,18 +48,15 @@ class TAttrKeys {
     bool Used = false;
   };
 
+  // Two multiplications, folded: the keys differ in few bits, which the
+  // multiplications spread over the high half, and the fold brings down.
   static std::size_t Hash(const TAttrKey& k) {
-    auto mix = [](std::uint64_t x) {
-      x ^= x >> 33;
-      x *= 0xFF51AFD7ED558CCD;
-      x ^= x >> 33;
-      x *= 0xC4CEB9FE1A85EC53;
-      return x ^ (x >> 33);
-    };
     const std::uint64_t font = static_cast<std::uint32_t>(k.Font);
     const std::uint64_t size = static_cast<std::uint32_t>(k.HalfPoints);
-    return mix((font << 32 | k.Color) ^
-               mix(size << 40 | std::uint64_t{k.Style} << 32 | k.FontNames));
+    const std::uint64_t h =
+        (font << 32 | k.Color) * 0x9E3779B97F4A7C15 ^
+        (size << 40 | std::uint64_t{k.Style} << 32 | k.FontNames) * 0xC2B2AE3D27D4EB4F;
+    return static_cast<std::size_t>(h ^ h >> 29 ^ h >> 47);
   }
 
   void Grow() {

@@ -1,8 +1,11 @@
 #include "richedit/rtf/RtfControlWords.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "markup/TextAttr.h"
 #include "richedit/rtf/RtfRowDefs.h"
@@ -283,26 +286,41 @@ constexpr auto kRows = std::to_array<TControlWord>({
 
 // Open addressing over a power of two several times the rows, so that most
 // words, and most words the reader ignores, cost one probe.
-constexpr std::size_t kSlotCount = 1024;
+constexpr unsigned kSlotBits = 10;
+constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
 static_assert(kRows.size() * 4 <= kSlotCount);
 // Names up to this long are told apart by their packed letters alone.
 constexpr std::size_t kPackedLength = 8;
 
-// A name's slot and its first letters packed into one number, in one pass.
+// A name's slot and its first letters packed into one number.
 struct TNameKey {
   std::size_t Slot;
   std::uint64_t Packed;
 };
 
-constexpr TNameKey KeyOf(std::string_view name) {
-  std::size_t h = name.size();
+// The first letters as they lie in memory on a little-endian machine; at run
+// time one copy instead of a loop over the letters.
+constexpr std::uint64_t PackedLetters(std::string_view name) {
+  const std::size_t letters = std::min(name.size(), kPackedLength);
   std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    h = h * 131 + c;
-    if (i < kPackedLength) packed |= std::uint64_t{c} << (8 * i);
+  if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+    for (std::size_t i = 0; i < letters; ++i) {
+      packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    }
+  } else {
+    std::memcpy(&packed, name.data(), letters);
   }
-  return {h & (kSlotCount - 1), packed};
+  return packed;
+}
+
+constexpr TNameKey KeyOf(std::string_view name) {
+  const std::uint64_t packed = PackedLetters(name);
+  std::uint64_t h = (packed ^ name.size()) * 0x9E3779B97F4A7C15;
+  for (std::size_t i = kPackedLength; i < name.size(); ++i) {
+    h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001B3;
+  }
+  // The top bits of a multiplication are its best mixed.
+  return {static_cast<std::size_t>(h >> (64 - kSlotBits)), packed};
 }
 
 // A probe compares the packed letters and the length held in the slot; only

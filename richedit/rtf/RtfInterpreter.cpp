@@ -97,9 +97,12 @@ bool TInterpreter::OnGroupEnd() {
   }
   if (State().Opened != TWordId::Body) CloseStructure(State().Opened);
   const TCharState closed = stack_.back().Char;
+  const TWordId closedDestination = Destination();
   stack_.pop_back();
-  codePageStale_ = true;
-  if (!(closed == stack_.back().Char)) CharChanged();
+  if (closed.Font != State().Char.Font || closedDestination != Destination()) {
+    codePageStale_ = true;
+  }
+  if (!(closed == State().Char)) CharChanged();
   return true;
 }
 

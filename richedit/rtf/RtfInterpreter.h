@@ -87,9 +87,11 @@ class TInterpreter {
 
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
-  void CharChanged() {
+  void CharChanged() { events_.CharFormatChanged(); }
+  // The code page follows the font, so only a change of font looks it up again.
+  void FontChanged() {
     codePageStale_ = true;
-    events_.CharFormatChanged();
+    CharChanged();
   }
   void SetDocumentCodePage(int codePage) {
     documentCodePage_ = codePage;
@@ -125,7 +127,7 @@ class TInterpreter {
   // While the code page selected is Windows-1250: the bytes that are copied
   // into the text as they are, without decoding and encoding them again.
   const std::array<bool, 256>* passes_ = nullptr;
-  std::string passingText_;
+  TGatheredText passingText_;
 };
 
 }  // namespace quelvar::rtf

@@ -75,10 +75,10 @@ bool TInterpreter::TakesPassingText() {
 // Text and \'hh bytes that pass, up to the next group, control word or byte
 // that does not, as one piece of text instead of a token each.
 void TInterpreter::ReadPassingText(TTokenizer& tokenizer) {
-  passingText_.clear();
+  passingText_.Clear();
   if (tokenizer.ReadPassingText(passingText_, *passes_) == 0) return;
   FlushSurrogate();
-  events_.Cp1250Text(passingText_, State());
+  events_.Cp1250Text(passingText_.View(), State());
 }
 
 void TInterpreter::OnText(std::string_view bytes) {

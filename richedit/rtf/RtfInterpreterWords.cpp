@@ -75,7 +75,7 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       break;
     case TWordId::Plain:
       state.Char = {};
-      CharChanged();
+      FontChanged();
       break;
     case TWordId::Alignment:
       state.Para.Alignment = static_cast<TAlignment>(value);
@@ -119,12 +119,12 @@ void TInterpreter::OnValue(TWordId id, int value) {
         tables_.Fonts.Begin(value);
       } else if (tables_.Fonts.Find(value) >= 0) {
         state.Char.Font = tables_.Fonts.Find(value);
-        CharChanged();
+        FontChanged();
       }
       break;
     case TWordId::DefaultFont:
       tables_.DefaultFont = value;
-      CharChanged();
+      FontChanged();
       break;
     case TWordId::FontSize:
       if (value > 0) state.Char.HalfPoints = value;

@@ -75,23 +75,23 @@ void TTextSink::BeforeContent() {
   builder_.AppendByte('\t');
 }
 
-void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
+void TTextSink::AppendText(std::string_view bytes, const TGroupState& state) {
   PrepareBody(state);
   BeforeContent();
-  if (!InCapitals(state.Char)) {
-    builder_.AppendBytes(ascii);
-    return;
-  }
+  builder_.AppendBytes(bytes);
+}
+
+void TTextSink::Text(std::string_view ascii, const TGroupState& state) {
+  if (!InCapitals(state.Char)) return AppendText(ascii, state);
+  PrepareBody(state);
+  BeforeContent();
   for (const char c : ascii) builder_.AppendByte(static_cast<char>(codepages::ToUpper(c)));
 }
 
 // Capitals take the characters' meaning; other text goes in as it is.
 void TTextSink::Cp1250Text(std::string_view bytes, const TGroupState& state) {
-  if (InCapitals(state.Char)) {
-    TReaderEvents::Cp1250Text(bytes, state);
-  } else {
-    Text(bytes, state);
-  }
+  if (InCapitals(state.Char)) return TReaderEvents::Cp1250Text(bytes, state);
+  AppendText(bytes, state);
 }
 
 void TTextSink::Char(char32_t c, const TGroupState& state) {

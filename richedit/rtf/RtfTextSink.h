@@ -48,6 +48,8 @@ class TTextSink final : public TReaderEvents {
   // the attributes in force.
   void PrepareBody(const TGroupState& state);
   void BeforeContent();
+  // Document text that goes in as it is.
+  void AppendText(std::string_view bytes, const TGroupState& state);
   void FlushNumberText(bool bulleted);
   // At a paragraph's first content: counts a numbered list paragraph and
   // makes its number text when the document gave none.

@@ -1,7 +1,9 @@
 #include "richedit/rtf/RtfTokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -63,38 +65,81 @@ bool IsSkipped(char c) {
 }
 
 #ifdef __SSE2__
-// Sixteen bytes at a time: a mask of those that end a text run, and with
-// highBytes also of those that are not ASCII.
-unsigned StopMask(const char* p, bool highBytes) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  __m128i stops = _mm_setzero_si128();
-  for (const char c : kTextStops) {
-    stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-  }
+// Whether each byte lies in first..first+span, as unsigned bytes.
+__m128i InRange(__m128i bytes, char first, char span) {
+  const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8(first));
+  return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
+}
+
+// Sixteen bytes at a time: a mask of those that may end a text run (with
+// highBytes also of those that are not ASCII). Three tests instead of six:
+// the bytes up to CR and '{' to '}' are taken whole, and the few among them
+// that do not end a run are told apart one by one.
+unsigned StopMask(__m128i bytes, bool highBytes) {
+  static_assert(sizeof kTextStops == 6 && '{' + 2 == '}');
+  const __m128i stops =
+      _mm_or_si128(_mm_or_si128(InRange(bytes, '\0', '\r'), InRange(bytes, '{', 2)),
+                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
   const int high = highBytes ? _mm_movemask_epi8(bytes) : 0;
   return static_cast<unsigned>(_mm_movemask_epi8(stops) | high);
 }
+
+__m128i Load(const char* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 #endif
+
+constexpr std::size_t kVector = 16;
+
+bool EndsRun(unsigned char c, bool highBytes) {
+  return kStopsText[c] || (highBytes && c >= 0x80);
+}
 
 // The first byte from pos on that ends a text run (or, with highBytes, that
 // is not ASCII), or the end.
 std::size_t TextEnd(std::string_view in, std::size_t pos, bool highBytes) {
 #ifdef __SSE2__
-  constexpr std::size_t kVector = 16;
   for (; pos + kVector <= in.size(); pos += kVector) {
-    if (const unsigned mask = StopMask(in.data() + pos, highBytes)) {
-      return pos + static_cast<std::size_t>(__builtin_ctz(mask));
+    for (unsigned mask = StopMask(Load(in.data() + pos), highBytes); mask; mask &= mask - 1) {
+      const std::size_t at = pos + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (EndsRun(static_cast<unsigned char>(in[at]), highBytes)) return at;
     }
   }
 #endif
-  for (; pos < in.size(); ++pos) {
-    const auto c = static_cast<unsigned char>(in[pos]);
-    if (kStopsText[c] || (highBytes && c >= 0x80)) break;
-  }
+  while (pos < in.size() && !EndsRun(static_cast<unsigned char>(in[pos]), highBytes)) ++pos;
   return pos;
 }
 
 }  // namespace
+
+void TGatheredText::Grow(std::size_t bytes) {
+  const std::size_t capacity = std::max({capacity_ * 2, size_ + bytes, std::size_t{4096}});
+  auto data = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+// Text bytes from pos_ on up to the next byte that ends a run (or is not
+// ASCII), or the end.
+void TTokenizer::GatherText(TGatheredText& gather) {
+#ifdef __SSE2__
+  while (pos_ + kVector <= in_.size()) {
+    const __m128i bytes = Load(in_.data() + pos_);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(gather.Room(kVector)), bytes);
+    const unsigned mask = StopMask(bytes, true);
+    const std::size_t at = mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : kVector;
+    const bool stops = mask && EndsRun(static_cast<unsigned char>(in_[pos_ + at]), true);
+    const std::size_t taken = stops || !mask ? at : at + 1;
+    gather.Advance(taken);
+    pos_ += taken;
+    if (stops) return;
+  }
+#endif
+  for (; pos_ < in_.size() && !EndsRun(static_cast<unsigned char>(in_[pos_]), true); ++pos_) {
+    gather.Put(in_[pos_]);
+  }
+}
 
 bool TTokenizer::AtText() const {
   if (pos_ >= in_.size()) return false;
@@ -103,12 +148,10 @@ bool TTokenizer::AtText() const {
   return c != '{' && c != '}';
 }
 
-std::size_t TTokenizer::ReadPassingText(std::string& out, const std::array<bool, 256>& passes) {
-  const std::size_t before = out.size();
+std::size_t TTokenizer::ReadPassingText(TGatheredText& out, const std::array<bool, 256>& passes) {
+  const std::size_t before = out.View().size();
   for (;;) {
-    const std::size_t end = TextEnd(in_, pos_, true);
-    out.append(in_.data() + pos_, end - pos_);
-    pos_ = end;
+    GatherText(out);
     if (pos_ >= in_.size()) break;
     const auto c = static_cast<unsigned char>(in_[pos_]);
     if (IsSkipped(static_cast<char>(c))) {
@@ -117,10 +160,10 @@ std::size_t TTokenizer::ReadPassingText(std::string& out, const std::array<bool,
     }
     const int byte = c >= 0x80 ? c : PassingHexByte(passes);
     if (byte < 0 || !passes[static_cast<unsigned char>(byte)]) break;
-    out += static_cast<char>(byte);
+    out.Put(static_cast<char>(byte));
     pos_ += c >= 0x80 ? 1 : 4;
   }
-  return out.size() - before;
+  return out.View().size() - before;
 }
 
 // The byte of a well-formed \'hh at pos_, or -1.

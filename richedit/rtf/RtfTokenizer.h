@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,31 @@ inline constexpr std::size_t kMaxWordLength = 32;
 // Enough digits for any 32-bit parameter; further digits are read past.
 inline constexpr std::size_t kMaxParamDigits = 10;
 
+// Text bytes gathered by the tokenizer. Room is made ahead, so that a whole
+// vector of input is stored before it is known how much of it is text.
+class TGatheredText {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+  void Clear() { size_ = 0; }
+  // At least bytes writable at the end.
+  char* Room(std::size_t bytes) {
+    if (capacity_ - size_ < bytes) Grow(bytes);
+    return data_.get() + size_;
+  }
+  void Advance(std::size_t bytes) { size_ += bytes; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++size_;
+  }
+
+ private:
+  void Grow(std::size_t bytes);
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 class TTokenizer {
  public:
   explicit TTokenizer(std::string_view bytes) : in_(bytes) {}
@@ -50,7 +76,7 @@ class TTokenizer {
   // Reads on as long as there is text and \'hh whose every byte passes,
   // appending the bytes to out (a raw CR, LF or NUL is skipped as ever);
   // stops before anything else. Returns the bytes appended.
-  std::size_t ReadPassingText(std::string& out, const std::array<bool, 256>& passes);
+  std::size_t ReadPassingText(TGatheredText& out, const std::array<bool, 256>& passes);
 
  private:
   TToken ReadEscape();
@@ -64,6 +90,7 @@ class TTokenizer {
   TParam ReadParam();
   TToken ReadBinary(std::int32_t length);
   int PassingHexByte(const std::array<bool, 256>& passes) const;
+  void GatherText(TGatheredText& gather);
 
   std::string_view in_;
   std::size_t pos_ = 0;
