@@ -153,7 +153,8 @@ void TPageSave::TState::Examine(const TSaveTarget& target) {
   }
 }
 
-// The folder's permissions decide between a new file and the in-place fallback.
+// The same name in the same folder, replacing the same file or none. The
+// folder's permissions count: they decide between a new file and in place.
 bool TPageSave::TState::SameTarget(const TState& other) const {
   struct stat mine, theirs;
   return base == other.base && fstat(folder.Get(), &mine) == 0 &&

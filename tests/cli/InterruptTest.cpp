@@ -26,13 +26,6 @@ const std::string kLongText = [] {
   return text;
 }();
 
-std::vector<std::string> NamesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void SaysWhatHappenedAtEveryPhase(const TTempDir& dir) {
   dir.Write("long.txt", kLongText);
   for (const char* phase : {"reading", "parsing", "converting", "saving"}) {
@@ -56,7 +49,7 @@ void SaysWhatHappenedAtEveryPhase(const TTempDir& dir) {
     if (written) {
       EXPECT_TRUE(dir.Read("long.htm").ends_with("</html>\r\n")) << phase;
     }
-    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"long.htm", "long.txt"})) << phase;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"long.htm", "long.txt"})) << phase;
   }
 }
 
@@ -104,7 +97,7 @@ TEST(QuelvarConvertInterrupt, KillNineDuringTheSaveLeavesNothingBehind) {
   child.Signal(SIGKILL);
   const int status = child.Wait();
   EXPECT_TRUE(KilledBy(status, SIGKILL) || ExitedWith(status, 0));
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"long.htm", "long.txt"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"long.htm", "long.txt"}));
 }
 
 // A reader that stops reading holds the page's write; Ctrl+C still ends it.

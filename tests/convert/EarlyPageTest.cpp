@@ -32,13 +32,6 @@ const std::string kLongText = [] {
   return text;
 }();
 
-std::vector<std::string> NamesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The page as it was written before pages were written while made.
 std::string PageWrittenAtTheEnd(const std::string& source) {
   TRichEdit edit;
@@ -47,13 +40,16 @@ std::string PageWrittenAtTheEnd(const std::string& source) {
   return WritePage(edit, host).Bytes();
 }
 
-// Converts source, running atPump when most of the walk is done; returns the
-// error the run threw, with its reason, or "".
-std::string ConvertActingLate(const std::string& source, const std::function<void()>& atPump) {
+// The pump at which three quarters of the walk are done.
+const int kLatePump = 2 + static_cast<int>(kLongText.size() / kPumpInterval * 3 / 4);
+
+// Converts source, running late with the host when most of the walk is done;
+// returns the error the run threw, with its reason, or "".
+std::string ConvertActingLate(const std::string& source,
+                              const std::function<void(TRecordingHost&)>& late) {
   TRecordingHost host(source);
-  const int late = 2 + static_cast<int>(kLongText.size() / kPumpInterval * 3 / 4);
   host.OnPump = [&](int pump) {
-    if (pump == late) atPump();
+    if (pump == kLatePump) late(host);
   };
   TRichEdit edit;
   try {
@@ -64,68 +60,58 @@ std::string ConvertActingLate(const std::string& source, const std::function<voi
   return "";
 }
 
-// The local folder (unnamed new files) and one without unnamed files, where
-// the new file has a temporary name while the page is made.
-struct TFolders {
-  TTempDir local;
-  std::unique_ptr<TMount> fuse = TMount::WithoutUnnamedFiles();
-  std::vector<const TTempDir*> All() const {
-    if (!fuse) return {&local};
-    return {&local, &fuse->Dir()};
-  }
-  bool Named(const TTempDir* dir) const { return dir != &local; }
-};
-
-TEST(EarlyPage, APageOfManyBlocksIsThePageWrittenAtTheEnd) {
-  TFolders folders;
-  for (const TTempDir* dir : folders.All()) {
+// Runs a conversion of kLongText in the local folder (unnamed new files) and
+// in one without unnamed files, where the new file has a temporary name while
+// the page is made; each with and without a previous page.
+void InEveryFolder(const std::function<void(const TTempDir& dir, bool previous, bool named)>& run) {
+  const TTempDir local;
+  const auto fuse = TMount::WithoutUnnamedFiles();
+  for (const TTempDir* dir : {&local, fuse ? &fuse->Dir() : nullptr}) {
     for (const bool previous : {false, true}) {
+      if (!dir) continue;
       dir->Write("t.txt", kLongText);
       if (previous) dir->Write("t.htm", "previous");
-      std::size_t namesLate = 0;
-      EXPECT_EQ(
-          ConvertActingLate(dir->File("t.txt"), [&] { namesLate = NamesIn(dir->Path()).size(); }),
-          "");
-      const std::string page = dir->Read("t.htm");
-      EXPECT_GT(page.size(), 3'000'000u);
-      EXPECT_TRUE(page == PageWrittenAtTheEnd(dir->File("t.txt"))) << dir->Path();
-      EXPECT_EQ(NamesIn(dir->Path()), (std::vector<std::string>{"t.htm", "t.txt"}));
-      // The named new file shows that the page was being written.
-      if (folders.Named(dir)) {
-        EXPECT_EQ(namesLate, previous ? 3u : 2u);
-      }
+      run(*dir, previous, dir != &local);
       fs::remove(dir->File("t.htm"));
     }
   }
 }
 
-TEST(EarlyPage, ACancelLateInTheWalkLeavesTheFolderAsItWas) {
-  TFolders folders;
-  for (const TTempDir* dir : folders.All()) {
-    for (const bool previous : {false, true}) {
-      dir->Write("t.txt", kLongText);
-      if (previous) dir->Write("t.htm", "previous");
-      const std::vector<std::string> before = NamesIn(dir->Path());
-      TRecordingHost host(dir->File("t.txt"));
-      const int late = 2 + static_cast<int>(kLongText.size() / kPumpInterval * 3 / 4);
-      std::size_t namesLate = 0;
-      host.OnPump = [&](int pump) {
-        if (pump != late) return;
-        namesLate = NamesIn(dir->Path()).size();
-        host.CancelFlag = true;
-      };
-      TRichEdit edit;
-      Convert(host, edit);
-      EXPECT_EQ(NamesIn(dir->Path()), before) << dir->Path();
-      if (previous) {
-        EXPECT_EQ(dir->Read("t.htm"), "previous");
-      }
-      if (folders.Named(dir)) {
-        EXPECT_EQ(namesLate, before.size() + 1);
-      }
-      fs::remove(dir->File("t.htm"));
+TEST(EarlyPage, APageOfManyBlocksIsThePageWrittenAtTheEnd) {
+  InEveryFolder([](const TTempDir& dir, bool previous, bool named) {
+    std::size_t namesLate = 0;
+    EXPECT_EQ(ConvertActingLate(dir.File("t.txt"),
+                                [&](TRecordingHost&) { namesLate = dir.Names().size(); }),
+              "");
+    const std::string page = dir.Read("t.htm");
+    EXPECT_GT(page.size(), 3'000'000u);
+    EXPECT_TRUE(page == PageWrittenAtTheEnd(dir.File("t.txt"))) << dir.Path();
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"t.htm", "t.txt"}));
+    // The named new file shows that the page was being written.
+    if (named) {
+      EXPECT_EQ(namesLate, previous ? 3u : 2u);
     }
-  }
+  });
+}
+
+TEST(EarlyPage, ACancelLateInTheWalkLeavesTheFolderAsItWas) {
+  InEveryFolder([](const TTempDir& dir, bool previous, bool named) {
+    const std::vector<std::string> before = dir.Names();
+    std::size_t namesLate = 0;
+    EXPECT_EQ(ConvertActingLate(dir.File("t.txt"),
+                                [&](TRecordingHost& host) {
+                                  namesLate = dir.Names().size();
+                                  host.CancelFlag = true;
+                                }),
+              "");
+    EXPECT_EQ(dir.Names(), before) << dir.Path();
+    if (previous) {
+      EXPECT_EQ(dir.Read("t.htm"), "previous");
+    }
+    if (named) {
+      EXPECT_EQ(namesLate, before.size() + 1);
+    }
+  });
 }
 
 // What changes while the page is made is met at the save as the save finds it.
@@ -161,7 +147,8 @@ TEST(EarlyPage, TheSaveDecidesAgainOnWhatItFindsAtTheEnd) {
       fs::permissions(page, fs::perms(0644));
     }
     const std::string before = c.previous ? dir.Read("t.htm") : "";
-    EXPECT_EQ(ConvertActingLate(dir.File("t.txt"), c.make), c.error) << c.change;
+    EXPECT_EQ(ConvertActingLate(dir.File("t.txt"), [&](TRecordingHost&) { c.make(); }), c.error)
+        << c.change;
     EXPECT_EQ(dir.Read("t.txt"), kLongText) << c.change;
     if (c.error.empty()) {
       EXPECT_TRUE(dir.Read("t.htm") == written) << c.change;
@@ -169,7 +156,7 @@ TEST(EarlyPage, TheSaveDecidesAgainOnWhatItFindsAtTheEnd) {
     } else if (!fs::is_symlink(page)) {
       EXPECT_TRUE(dir.Read("t.htm") == before) << c.change;
     }
-    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"t.htm", "t.txt"})) << c.change;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"t.htm", "t.txt"})) << c.change;
   }
 }
 
@@ -193,7 +180,7 @@ TEST(EarlyPage, AFullDiskGivesTheSaveItsOwnFailure) {
               "Stream write error (" + dir.File("t.htm") + ": No space left on device)");
   }
   EXPECT_EQ(dir.Read("t.htm"), "previous");
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"t.htm", "t.txt"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"t.htm", "t.txt"}));
 }
 
 // The save's check counts the bytes written while the page was made.
