@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "convert/Conversion.h"
@@ -11,6 +13,8 @@
 #include "markup/Formatters.h"
 
 namespace quelvar {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -29,22 +33,22 @@ class TTextCopier {
  public:
   explicit TTextCopier(const TRichDocument& doc) : next_(doc.Wide.begin()), end_(doc.Wide.end()) {}
 
-  void Append(std::string& out, char c, std::size_t pos) {
+  void Append(TPageLine& out, char c, std::size_t pos) {
     switch (c) {
       case '&':
-        out += "&amp;";
+        out += "&amp;"sv;
         return;
       case '<':
-        out += "&lt;";
+        out += "&lt;"sv;
         return;
       case '>':
-        out += "&gt;";
+        out += "&gt;"sv;
         return;
       default:
         break;
     }
     if (next_ != end_ && next_->Pos == pos) {
-      AppendCharReference(out, (next_++)->CodePoint);
+      out += CharReference((next_++)->CodePoint);
       return;
     }
     out += c;
@@ -52,12 +56,12 @@ class TTextCopier {
 
   // Copies text from `from` up to the first character before `to` that needs
   // care or is a wide one, in one append; returns where it stopped.
-  std::size_t AppendPlain(std::string& out, std::string_view text, std::size_t from,
+  std::size_t AppendPlain(TPageLine& out, std::string_view text, std::size_t from,
                           std::size_t to) const {
     if (next_ != end_) to = std::min<std::size_t>(to, next_->Pos);
     std::size_t end = from;
     while (end < to && !kNeedsCare[static_cast<unsigned char>(text[end])]) ++end;
-    out.append(text.data() + from, end - from);
+    out += text.substr(from, end - from);
     return end;
   }
 
@@ -66,16 +70,52 @@ class TTextCopier {
   TWideChars::TIterator end_;
 };
 
+// A key per attribute set, equal for the sets that open the same font, and
+// the font tag of each key, made on first use: a densely formatted document
+// opens the same few fonts again and again.
+class TFontTags {
+ public:
+  explicit TFontTags(const std::vector<TTextAttr>& attrs);
+  std::uint32_t Key(std::uint32_t attr) const { return keys_[attr]; }
+  std::string& Tag(std::uint32_t attr) { return tags_[keys_[attr]]; }
+
+ private:
+  // What the font tag shows and the walk compares: the values as the control
+  // reports them, so 0x80000008 and 0x00000008 are two fonts.
+  struct TFont {
+    TColor Color;
+    std::string_view Name;
+    std::int32_t Size;
+    bool operator==(const TFont&) const = default;
+  };
+  struct TFontHash {
+    std::size_t operator()(const TFont& f) const noexcept {
+      return std::hash<std::string_view>{}(f.Name) ^ (std::size_t{f.Color} << 7) ^
+             static_cast<std::size_t>(f.Size);
+    }
+  };
+
+  std::vector<std::uint32_t> keys_;
+  std::vector<std::string> tags_;
+};
+
+TFontTags::TFontTags(const std::vector<TTextAttr>& attrs) {
+  std::unordered_map<TFont, std::uint32_t, TFontHash> keyOf;
+  keys_.reserve(attrs.size());
+  for (const TTextAttr& attr : attrs) {
+    const auto next = static_cast<std::uint32_t>(keyOf.size());
+    keys_.push_back(keyOf.try_emplace({attr.Color, attr.Name, attr.Size}, next).first->second);
+  }
+  tags_.resize(keyOf.size());
+}
+
 // The walk over the document. The character attributes are taken from the
-// control only when the caret enters another character run, so a long run
-// costs no string copies or comparisons.
+// control only when the caret enters another character run, and are held by
+// reference, so a new run costs no string copies or comparisons.
 class TWalk {
  public:
   TWalk(TRichEdit& edit, TConvertHost& host)
-      : edit_(edit),
-        host_(host),
-        copier_(edit.Document()),
-        fontTags_(edit.Document().Attrs.size()) {}
+      : edit_(edit), host_(host), copier_(edit.Document()), fontTags_(edit.Document().Attrs) {}
 
   void WriteHead();
   void OpenBody();
@@ -89,7 +129,7 @@ class TWalk {
   bool FontChanged() const;
   void OpenRunFont();
   void Step(std::size_t i);
-  std::size_t QuietStretch(std::size_t i, std::size_t last);
+  std::size_t CopyCharacters(std::size_t i, std::size_t last);
   void AppendCharacter(char c, std::size_t i);
   void AddLine();
 
@@ -99,11 +139,9 @@ class TWalk {
   TRunState s_;
   std::uint32_t curRun_ = kNoRun;
   std::uint32_t prevRun_ = kNoRun;
-  // Up to this position the attributes stay as the last full step read them.
+  // Up to this position the attributes stay as the last step read them.
   std::size_t quietUntil_ = 0;
-  // The font tag of each attribute set, made on first use: a densely
-  // formatted document opens the same few fonts again and again.
-  std::vector<std::string> fontTags_;
+  TFontTags fontTags_;
 };
 
 void TWalk::WriteHead() {
@@ -113,12 +151,13 @@ void TWalk::WriteHead() {
   html.Add("");
   html.Add("<head>");
   if (edit_.LineCount() >= 1) {
-    std::string title = "  <title>";
+    TPageLine title;
+    title += "  <title>"sv;
     TTextCopier copier(edit_.Document());
     const std::string_view first = edit_.FirstLine();
     for (std::size_t pos = 0; pos < first.size(); ++pos) copier.Append(title, first[pos], pos);
-    title += "</title>";
-    html.Add(title);
+    title += "</title>"sv;
+    html.Add(title.View());
   }
   html.Add("  <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">");
   html.Add("  <meta name=\"GENERATOR\" content=\"Quelvar 2.00\">");
@@ -134,10 +173,7 @@ void TWalk::ReadAttributes(std::size_t p) {
   const std::uint32_t run = edit_.CharRunId();
   if (run == curRun_) return;
   curRun_ = run;
-  s_.CurAttr.Color = edit_.CharColor();
-  s_.CurAttr.Name = edit_.CharName();
-  s_.CurAttr.Size = edit_.CharSize();
-  s_.CurAttr.Style = edit_.CharStyle();
+  s_.CurAttr = &edit_.CharAttributes();
 }
 
 void TWalk::CarryOver() {
@@ -150,24 +186,22 @@ void TWalk::CarryOver() {
 }
 
 bool TWalk::FontChanged() const {
-  const TTextAttr& cur = s_.CurAttr;
-  const TTextAttr& prev = s_.PrevAttr;
-  return cur.Color != prev.Color || cur.Name != prev.Name || cur.Size != prev.Size;
+  return fontTags_.Key(curRun_) != fontTags_.Key(prevRun_);
 }
 
 void TWalk::OpenRunFont() {
-  std::string& tag = fontTags_[curRun_];
+  std::string& tag = fontTags_.Tag(curRun_);
   if (!tag.empty()) {
     s_.Line += tag;
     return;
   }
-  const std::size_t start = s_.Line.size();
+  const std::size_t start = s_.Line.Size();
   OpenFont(s_);
-  tag.assign(s_.Line, start);
+  tag = s_.Line.View().substr(start);
 }
 
 void TWalk::OpenBody() {
-  s_.Line.clear();
+  s_.Line.Clear();
   ReadAttributes(0);
   OpenParagraph(s_);
   OpenRunFont();
@@ -176,12 +210,13 @@ void TWalk::OpenBody() {
 }
 
 void TWalk::AddLine() {
-  s_.Html.Add(s_.Line);
-  s_.Line.clear();
+  s_.Html.Add(s_.Line.View());
+  s_.Line.Clear();
 }
 
+// Writes the tags that the attributes at step i call for, before its
+// character.
 void TWalk::Step(std::size_t i) {
-  const char c = edit_.Text()[i - 1];
   ReadAttributes(i);
   quietUntil_ = edit_.AttributesConstantUntil();
   bool restarted = false;
@@ -194,10 +229,10 @@ void TWalk::Step(std::size_t i) {
     OpenStyle(s_);
     restarted = true;
   }
-  if (s_.CurNumbering == NumberingBullet && s_.Line.empty()) {
+  if (s_.CurNumbering == NumberingBullet && s_.Line.Empty()) {
     CloseStyle(s_);
     CloseFont(s_);
-    s_.Line += "<li>";
+    s_.Line += "<li>"sv;
     OpenRunFont();
     OpenStyle(s_);
     restarted = true;
@@ -212,13 +247,12 @@ void TWalk::Step(std::size_t i) {
       ChangeStyle(s_);
     }
   }
-  AppendCharacter(c, i);
   CarryOver();
 }
 
 void TWalk::AppendCharacter(char c, std::size_t i) {
   if (c == '\n') {
-    s_.Line += "<br>\r\n";
+    s_.Line += "<br>\r\n"sv;
     AddLine();
     // The next character starts a list item.
     if (s_.CurNumbering == NumberingBullet) quietUntil_ = i;
@@ -227,9 +261,9 @@ void TWalk::AppendCharacter(char c, std::size_t i) {
   }
 }
 
-// Steps i..last at which nothing but the characters change: no tags, no
-// reads; plain characters go in bulk. Returns the next step to take.
-std::size_t TWalk::QuietStretch(std::size_t i, std::size_t last) {
+// The characters of steps i..last up to where the attributes change: no
+// tags, no reads; plain characters go in bulk. Returns the next step to take.
+std::size_t TWalk::CopyCharacters(std::size_t i, std::size_t last) {
   const std::string_view text = edit_.Text();
   while (i <= std::min(last, quietUntil_)) {
     i = copier_.AppendPlain(s_.Line, text, i - 1, std::min(last, quietUntil_)) + 1;
@@ -247,12 +281,8 @@ void TWalk::WalkText() {
     // The host is pumped after every step that is a multiple of the interval.
     const std::size_t last = std::min(n, (i + kPumpInterval - 1) / kPumpInterval * kPumpInterval);
     while (i <= last) {
-      if (i <= quietUntil_) {
-        i = QuietStretch(i, last);
-      } else {
-        Step(i);
-        ++i;
-      }
+      if (i > quietUntil_) Step(i);
+      i = CopyCharacters(i, last);
     }
     if (last % kPumpInterval != 0) break;
     host_.SetProgressPosition(last);

@@ -1,22 +1,24 @@
 #include "markup/Emitters.h"
 
+#include <string>
 #include <string_view>
 
 #include "markup/Formatters.h"
 
 namespace quelvar {
 
+using namespace std::string_view_literals;
+
 namespace {
 
-struct StyleTag {
-  TFontStyles bit;
-  std::string_view open;
-  std::string_view close;
-};
-
-// Outermost first; closing walks this backwards so that the tags nest.
-constexpr StyleTag kStyleTags[] = {
-    {fsBold, "<b>", "</b>"}, {fsItalic, "<i>", "</i>"}, {fsUnderline, "<u>", "</u>"}};
+// The style tags of each set of the three tagged style bits (strike-out has
+// none), bold outermost: closings run in reverse so that the tags nest.
+static_assert(fsBold == 1 && fsItalic == 2 && fsUnderline == 4);
+constexpr TFontStyles kTaggedStyles = fsBold | fsItalic | fsUnderline;
+constexpr std::string_view kStyleOpenings[] = {"",    "<b>",    "<i>",    "<b><i>",
+                                               "<u>", "<b><u>", "<i><u>", "<b><i><u>"};
+constexpr std::string_view kStyleClosings[] = {"",     "</b>",     "</i>",     "</i></b>",
+                                               "</u>", "</u></b>", "</u></i>", "</u></i></b>"};
 
 std::string_view DivisionOpening(TAlignment align) {
   switch (align) {
@@ -32,56 +34,54 @@ std::string_view DivisionOpening(TAlignment align) {
   return "";
 }
 
-void CloseStyles(std::string& line, TFontStyles styles) {
-  for (auto tag = std::rbegin(kStyleTags); tag != std::rend(kStyleTags); ++tag) {
-    if (styles & tag->bit) line += tag->close;
-  }
+void CloseStyles(TPageLine& line, TFontStyles styles) {
+  line += kStyleClosings[styles & kTaggedStyles];
 }
 
-void OpenStyles(std::string& line, TFontStyles styles) {
-  for (const StyleTag& tag : kStyleTags) {
-    if (styles & tag.bit) line += tag.open;
-  }
+void OpenStyles(TPageLine& line, TFontStyles styles) {
+  line += kStyleOpenings[styles & kTaggedStyles];
 }
 
 }  // namespace
 
 void OpenParagraph(TRunState& s) {
   s.Line += DivisionOpening(s.CurAlign);
-  if (s.CurNumbering == NumberingBullet) s.Line += "<ul>";
+  if (s.CurNumbering == NumberingBullet) s.Line += "<ul>"sv;
 }
 
 void CloseParagraph(TRunState& s) {
-  if (s.PrevNumbering == NumberingBullet) s.Line += "</ul>";
-  s.Line += "\r\n</div>\r\n";
+  if (s.PrevNumbering == NumberingBullet) s.Line += "</ul>"sv;
+  s.Line += "\r\n</div>\r\n"sv;
 }
 
 void OpenFont(TRunState& s) {
-  s.Line += "<font color=\"";
-  s.Line += ColorToHtml(s.CurAttr.Color);
-  s.Line += "\" face=\"";
   // The face name comes from the document, so it must not end the attribute.
-  AppendAttributeText(s.Line, s.CurAttr.Name);
-  s.Line += "\" size=\"";
-  s.Line += SizeToHtml(s.CurAttr.Size);
-  s.Line += "\">";
+  std::string face;
+  AppendAttributeText(face, s.CurAttr->Name);
+  s.Line += "<font color=\""sv;
+  s.Line += ColorToHtml(s.CurAttr->Color);
+  s.Line += "\" face=\""sv;
+  s.Line += face;
+  s.Line += "\" size=\""sv;
+  s.Line += SizeToHtml(s.CurAttr->Size);
+  s.Line += "\">"sv;
 }
 
 void CloseFont(TRunState& s) {
-  s.Line += "</font>";
+  s.Line += "</font>"sv;
 }
 
 void OpenStyle(TRunState& s) {
-  OpenStyles(s.Line, s.CurAttr.Style);
+  OpenStyles(s.Line, s.CurAttr->Style);
 }
 
 void CloseStyle(TRunState& s) {
-  CloseStyles(s.Line, s.PrevAttr.Style);
+  CloseStyles(s.Line, s.PrevAttr->Style);
 }
 
 void ChangeStyle(TRunState& s) {
-  const TFontStyles prev = s.PrevAttr.Style;
-  const TFontStyles cur = s.CurAttr.Style;
+  const TFontStyles prev = s.PrevAttr->Style;
+  const TFontStyles cur = s.CurAttr->Style;
   CloseStyles(s.Line, prev & ~cur);
   OpenStyles(s.Line, cur & ~prev);
 }

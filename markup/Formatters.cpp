@@ -1,5 +1,8 @@
 #include "markup/Formatters.h"
 
+#include <array>
+#include <charconv>
+
 #include "richedit/Utf.h"
 #include "richedit/codepages/CodePages.h"
 
@@ -52,15 +55,19 @@ void AppendAttributeText(std::string& out, std::string_view utf8) {
     if (byte > 0) {
       out += static_cast<char>(byte);
     } else if (byte < 0) {
-      AppendCharReference(out, c);
+      out += CharReference(c);
     }
   });
 }
 
-void AppendCharReference(std::string& out, char32_t codePoint) {
-  out += "&#";
-  out += std::to_string(static_cast<std::uint32_t>(codePoint));
-  out += ';';
+std::string CharReference(char32_t codePoint) {
+  std::array<char, 10> digits;  // of a 32-bit number
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                            static_cast<std::uint32_t>(codePoint))
+                  .ptr;
+  std::string text = "&#";
+  text.append(digits.data(), end);
+  return text += ';';
 }
 
 }  // namespace quelvar

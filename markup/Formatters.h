@@ -22,7 +22,8 @@ std::string SizeToHtml(std::int32_t size);
 // Windows-1250 lacks as a numeric reference, a malformed sequence as U+FFFD.
 void AppendAttributeText(std::string& out, std::string_view utf8);
 
-// Appends a decimal numeric character reference such as "&#8364;".
-void AppendCharReference(std::string& out, char32_t codePoint);
+// A decimal numeric character reference such as "&#8364;"; short enough
+// that making one allocates nothing.
+std::string CharReference(char32_t codePoint);
 
 }  // namespace quelvar

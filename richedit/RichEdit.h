@@ -35,20 +35,17 @@ class TRichEdit {
   void SetCaret(std::size_t p);
   TAlignment ParaAlignment() const { return doc_.Paras[para_].Format.Alignment; }
   TNumbering ParaNumbering() const { return doc_.Paras[para_].Format.Numbering; }
-  // The character just before the caret (the first one at position 0).
-  TColor CharColor() const { return CharAttr().Color; }
-  const std::string& CharName() const { return CharAttr().Name; }
-  std::int32_t CharSize() const { return CharAttr().Size; }
-  TFontStyles CharStyle() const { return CharAttr().Style; }
+  // The attributes of the character just before the caret (the first one at
+  // position 0), as the document's attribute set: it stays put until the
+  // next load.
+  const TTextAttr& CharAttributes() const { return doc_.Attrs[CharRunId()]; }
   // Equal ids at two caret positions mean equal character attributes.
   std::uint32_t CharRunId() const { return doc_.Chars[char_].Attr; }
-  // The last caret position, from the current one on, up to which all six
+  // The last caret position, from the current one on, up to which all four
   // reads give what they give now; lets a reader skip unchanged stretches.
   std::size_t AttributesConstantUntil() const;
 
  private:
-  const TTextAttr& CharAttr() const { return doc_.Attrs[doc_.Chars[char_].Attr]; }
-
   TRichDocument doc_;
   std::size_t lineCount_ = 0;
   std::size_t para_ = 0;

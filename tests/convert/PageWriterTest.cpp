@@ -95,6 +95,8 @@ TEST(PageBody, FontChangesFollowTheValuesTheControlReports) {
        "</font><font color=\"#080000\" face=\"Arial\" size=\"3\">"},
       {"face differing in case", clWindowText, "arial", 12, 0,
        "</font><font color=\"#080000\" face=\"arial\" size=\"3\">"},
+      {"size within one HTML size", clWindowText, "Arial", 13, 0,
+       "</font><font color=\"#080000\" face=\"Arial\" size=\"3\">"},
       {"size", clWindowText, "Arial", 20, fsBold,
        "</font><font color=\"#080000\" face=\"Arial\" size=\"5\"><b>"},
       {"strike-out alone", clWindowText, "Arial", 12, fsStrikeOut, ""},
@@ -109,6 +111,21 @@ TEST(PageBody, FontChangesFollowTheValuesTheControlReports) {
     const std::size_t a = body.find(kArialFont + "a") + kArialFont.size() + 1;
     EXPECT_EQ(body.substr(a, body.find('Q', a) - a), c.between) << c.name;
   }
+}
+
+TEST(PageBody, FontReturnsAfterAnotherWithOtherStylesOnly) {
+  const TTextAttr red{clRed, "Arial", 12, fsBold};
+  TDocumentBuilder b(kArial);
+  for (const TTextAttr& attr : {kArial, red, TTextAttr{clWindowText, "Arial", 12, fsItalic},
+                                TTextAttr{clRed, "Arial", 12, fsUnderline}, red}) {
+    b.SetAttr(attr);
+    b.AppendByte('x');
+  }
+  const std::string redFont = "<font color=\"#FF0000\" face=\"Arial\" size=\"3\">";
+  EXPECT_EQ(BodyOf(b.Finish({}, false)), "\r\n<div align=\"left\">\r\n" + kArialFont + "x</font>" +
+                                             redFont + "<b>x</b></font>" + kArialFont +
+                                             "<i>x</i></font>" + redFont +
+                                             "<u>x</u><b>x</b></font>\r\n</div>\r\n\r\n");
 }
 
 TEST(PageBody, ListThatOpensTheDocumentHasNoFirstItemTag) {

@@ -5,31 +5,56 @@
 namespace quelvar {
 namespace {
 
-std::string Emit(void (*emitter)(TRunState&), TRunState s) {
+// What the emitter writes into an empty line.
+std::string Emit(void (*emitter)(TRunState&), TRunState& s) {
+  s.Line.Clear();
   emitter(s);
-  return s.Line;
+  return std::string(s.Line.View());
 }
 
-TRunState Styles(TFontStyles prev, TFontStyles cur) {
+// The walk points the state at the document's attribute sets.
+std::string EmitStyles(void (*emitter)(TRunState&), TFontStyles prev, TFontStyles cur) {
+  TTextAttr prevAttr, curAttr;
+  prevAttr.Style = prev;
+  curAttr.Style = cur;
   TRunState s;
-  s.PrevAttr.Style = prev;
-  s.CurAttr.Style = cur;
-  return s;
+  s.PrevAttr = &prevAttr;
+  s.CurAttr = &curAttr;
+  return Emit(emitter, s);
+}
+
+std::string EmitFont(const TTextAttr& attr) {
+  TRunState s;
+  s.CurAttr = &attr;
+  return Emit(OpenFont, s);
 }
 
 TEST(StyleEmitters, OpenInOrderAndCloseInReverse) {
   const TFontStyles all = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-  EXPECT_EQ(Emit(OpenStyle, Styles(0, all)), "<b><i><u>");
-  EXPECT_EQ(Emit(CloseStyle, Styles(all, 0)), "</u></i></b>");
-  EXPECT_EQ(Emit(OpenStyle, Styles(all, fsItalic)), "<i>");
-  EXPECT_EQ(Emit(CloseStyle, Styles(fsItalic, all)), "</i>");
+  EXPECT_EQ(EmitStyles(OpenStyle, 0, all), "<b><i><u>");
+  EXPECT_EQ(EmitStyles(CloseStyle, all, 0), "</u></i></b>");
+  EXPECT_EQ(EmitStyles(OpenStyle, all, fsItalic), "<i>");
+  EXPECT_EQ(EmitStyles(CloseStyle, fsItalic, all), "</i>");
+}
+
+TEST(StyleEmitters, EverySetOfStylesOpensItsTagsInOrder) {
+  for (TFontStyles styles = 0; styles < 16; ++styles) {
+    std::string opening, closing;
+    if (styles & fsBold) opening += "<b>", closing.insert(0, "</b>");
+    if (styles & fsItalic) opening += "<i>", closing.insert(0, "</i>");
+    if (styles & fsUnderline) opening += "<u>", closing.insert(0, "</u>");
+    EXPECT_EQ(EmitStyles(OpenStyle, 0, styles), opening) << int{styles};
+    EXPECT_EQ(EmitStyles(CloseStyle, styles, 0), closing) << int{styles};
+    EXPECT_EQ(EmitStyles(ChangeStyle, 0, styles), opening) << int{styles};
+    EXPECT_EQ(EmitStyles(ChangeStyle, styles, 0), closing) << int{styles};
+  }
 }
 
 TEST(StyleEmitters, StrikeOutAloneWritesNothing) {
-  EXPECT_EQ(Emit(OpenStyle, Styles(0, fsStrikeOut)), "");
-  EXPECT_EQ(Emit(CloseStyle, Styles(fsStrikeOut, 0)), "");
-  EXPECT_EQ(Emit(ChangeStyle, Styles(0, fsStrikeOut)), "");
-  EXPECT_EQ(Emit(ChangeStyle, Styles(fsBold | fsStrikeOut, fsBold)), "");
+  EXPECT_EQ(EmitStyles(OpenStyle, 0, fsStrikeOut), "");
+  EXPECT_EQ(EmitStyles(CloseStyle, fsStrikeOut, 0), "");
+  EXPECT_EQ(EmitStyles(ChangeStyle, 0, fsStrikeOut), "");
+  EXPECT_EQ(EmitStyles(ChangeStyle, fsBold | fsStrikeOut, fsBold), "");
 }
 
 TEST(ChangeStyle, ClosesWhatWentAwayThenOpensWhatCame) {
@@ -46,7 +71,7 @@ TEST(ChangeStyle, ClosesWhatWentAwayThenOpensWhatCame) {
       {"underline to bold", fsUnderline, fsBold, "</u><b>"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Emit(ChangeStyle, Styles(c.prev, c.cur)), c.appended) << c.name;
+    EXPECT_EQ(EmitStyles(ChangeStyle, c.prev, c.cur), c.appended) << c.name;
 }
 
 TEST(ParagraphEmitters, DivisionPerAlignmentAndListByNumbering) {
@@ -80,17 +105,14 @@ TEST(ParagraphEmitters, CloseReadsOnlyThePreviousNumbering) {
 }
 
 TEST(FontEmitters, OpenWritesOneWholeTag) {
-  TRunState s;
-  s.CurAttr = {0x00123456, "Times New Roman", 12, fsBold};
-  EXPECT_EQ(Emit(OpenFont, s), "<font color=\"#563412\" face=\"Times New Roman\" size=\"3\">");
-  s.CurAttr.Name = "";
-  EXPECT_EQ(Emit(OpenFont, s), "<font color=\"#563412\" face=\"\" size=\"3\">");
+  EXPECT_EQ(EmitFont({0x00123456, "Times New Roman", 12, fsBold}),
+            "<font color=\"#563412\" face=\"Times New Roman\" size=\"3\">");
+  EXPECT_EQ(EmitFont({0x00123456, "", 12, fsBold}),
+            "<font color=\"#563412\" face=\"\" size=\"3\">");
 }
 
 TEST(FontEmitters, FaceNameCannotBreakOutOfItsAttribute) {
-  TRunState s;
-  s.CurAttr = {clWindowText, "A\" onload=\"x&<y>", 8, 0};
-  EXPECT_EQ(Emit(OpenFont, s),
+  EXPECT_EQ(EmitFont({clWindowText, "A\" onload=\"x&<y>", 8, 0}),
             "<font color=\"#080000\" face=\"A&quot; onload=&quot;x&amp;&lt;y&gt;\" size=\"1\">");
 }
 
@@ -98,7 +120,7 @@ TEST(FontEmitters, CloseAlwaysWritesItsTag) {
   TRunState s;
   CloseFont(s);
   CloseFont(s);
-  EXPECT_EQ(s.Line, "</font></font>");
+  EXPECT_EQ(s.Line.View(), "</font></font>");
 }
 
 }  // namespace

@@ -57,10 +57,9 @@ TEST(AttributeText, EscapesMarkupAndWritesWindows1250OrReferences) {
 }
 
 TEST(Escaping, CharacterReferenceIsDecimal) {
-  std::string out;
-  AppendCharReference(out, U'\u20AC');
-  AppendCharReference(out, U'\U0001F600');
-  EXPECT_EQ(out, "&#8364;&#128512;");
+  EXPECT_EQ(CharReference(U'\u20AC'), "&#8364;");
+  EXPECT_EQ(CharReference(U'\U0001F600'), "&#128512;");
+  EXPECT_EQ(CharReference(0xFFFFFFFF), "&#4294967295;");
 }
 
 }  // namespace
