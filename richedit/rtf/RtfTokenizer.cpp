@@ -95,6 +95,21 @@ bool EndsRun(unsigned char c, bool highBytes) {
   return kStopsText[c] || (highBytes && c >= 0x80);
 }
 
+// The first byte from pos on that is not a letter, or the end; a control
+// word's letters in one vector test.
+std::size_t LettersEnd(const char* in, std::size_t size, std::size_t pos) {
+#ifdef __SSE2__
+  for (; pos + kVector <= size; pos += kVector) {
+    // Setting bit 5 folds capitals onto small letters.
+    const __m128i folded = _mm_or_si128(Load(in + pos), _mm_set1_epi8(0x20));
+    const auto letters = static_cast<unsigned>(_mm_movemask_epi8(InRange(folded, 'a', 'z' - 'a')));
+    if (letters != 0xFFFF) return pos + static_cast<std::size_t>(__builtin_ctz(~letters));
+  }
+#endif
+  while (pos < size && IsLetter(in[pos])) ++pos;
+  return pos;
+}
+
 // The first byte from pos on that ends a text run (or, with highBytes, that
 // is not ASCII), or the end.
 std::size_t TextEnd(std::string_view in, std::size_t pos, bool highBytes) {
@@ -211,8 +226,7 @@ TToken TTokenizer::ReadWord() {
   const char* const in = in_.data();
   const std::size_t size = in_.size();
   const std::size_t start = pos_;
-  std::size_t pos = start;
-  while (pos < size && IsLetter(in[pos])) ++pos;
+  std::size_t pos = LettersEnd(in, size, start);
   const std::size_t length = pos - start;
   TParam param;
   pos = ReadParam(pos, param);
