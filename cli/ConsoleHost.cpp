@@ -75,15 +75,34 @@ void TConsoleHost::Approve(const platform::TFileId& replaced) const {
   }
 }
 
-void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
+// -n keeps a page that is there, also a link that leads nowhere.
+bool TConsoleHost::KeepsPage(const std::filesystem::file_status& there) const {
+  return options_.NoClobber && page_ != "-" && std::filesystem::exists(there);
+}
+
+TSaveRules TConsoleHost::Rules() const {
+  TSaveRules rules;
+  rules.Approve = [this](const platform::TFileId& replaced) { Approve(replaced); };
+  return rules;
+}
+
+std::unique_ptr<platform::TPageSave> TConsoleHost::OpenPageEarly(const std::string&) {
+  if (page_ == "-" || KeepsPage(PageStatus())) return nullptr;
+  return OpenPageFile(page_, Rules());
+}
+
+std::filesystem::file_status TConsoleHost::PageStatus() const {
   std::error_code error;
-  const auto there = std::filesystem::symlink_status(platform::PathFromUtf8(page_), error);
-  if (options_.NoClobber && page_ != "-" && std::filesystem::exists(there)) {
+  return std::filesystem::symlink_status(platform::PathFromUtf8(page_), error);
+}
+
+void TConsoleHost::SavePage(const THtmlList& html, const std::string&, TEarlyPage& early) {
+  const auto there = PageStatus();
+  if (KeepsPage(there)) {
     kept_ = true;
     return;
   }
-  TSaveRules rules;
-  rules.Approve = [this](const platform::TFileId& replaced) { Approve(replaced); };
+  TSaveRules rules = Rules();
   // The page's pictures go first: a page is never left pointing at none.
   if (structured_) structured_->SaveMedia(rules, files_.Created);
   if (Batched(html) && !std::filesystem::is_symlink(there)) {
@@ -97,7 +116,7 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&) {
   bar_.Show(kSaving, 0, 0);  // before the first write, which may wait on a pipe
   TSaveResult saved;
   try {
-    saved = SaveToFile(html, page_, rules);
+    saved = SaveToFile(html, page_, rules, &early);
   } catch (const platform::TStopped&) {
     // Bytes sent down a pipe or to a device cannot be called back.
     std::error_code error;

@@ -2,9 +2,13 @@
 // standard input), the page to a file or standard output, progress through
 // reading, conversion and saving, and Ctrl+C (or the end of the session) as
 // a cancel at every step and every wait. The page never replaces a file the
-// run reads, nor one it wrote a moment before.
+// run reads, nor one it wrote a moment before. A page of more than one block
+// goes to its file while it is made, unless it goes to standard output or -n
+// keeps the page that is there.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +40,8 @@ class TConsoleHost : public TConvertHost {
   void SetProgressPosition(std::size_t position) override;
   bool Canceled() override;
   void LoadSource(TRichEdit& edit, const std::string& sourceName) override;
-  void SavePage(const THtmlList& html, const std::string& sourceName) override;
+  std::unique_ptr<platform::TPageSave> OpenPageEarly(const std::string& sourceName) override;
+  void SavePage(const THtmlList& html, const std::string& sourceName, TEarlyPage& early) override;
   // The exact page, or the structured page that the options ask for.
   TPageMaker PageMaker();
   std::size_t PicturesNotShown() const { return structured_ ? structured_->PicturesNotShown() : 0; }
@@ -51,6 +56,9 @@ class TConsoleHost : public TConvertHost {
 
  private:
   bool Progress(std::string_view phase, std::uint64_t done, std::uint64_t total);
+  std::filesystem::file_status PageStatus() const;
+  bool KeepsPage(const std::filesystem::file_status& there) const;
+  TSaveRules Rules() const;
   void Approve(const platform::TFileId& replaced) const;
   bool Batched(const THtmlList& html) const;
   void SaveInBatch(const THtmlList& html, const TSaveRules& rules);

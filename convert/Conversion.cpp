@@ -21,14 +21,29 @@ void TConvertHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
   edit.LoadFromFile(sourceName);
 }
 
-void TConvertHost::SavePage(const THtmlList& html, const std::string& sourceName) {
-  const std::string page = OutputName(sourceName);
-  const auto source = platform::IdentifyFile(sourceName);
+namespace {
+
+// The page never replaces the source it is made from.
+TSaveRules PageRules(const std::string& sourceName, const std::string& page) {
   TSaveRules rules;
-  rules.Approve = [&](const platform::TFileId& replaced) {
+  rules.Approve = [page,
+                   source = platform::IdentifyFile(sourceName)](const platform::TFileId& replaced) {
     if (replaced == source) throw Exception(CannotCreateMessage(page), kPageIsASource);
   };
-  SaveToFile(html, page, rules);
+  return rules;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::TPageSave> TConvertHost::OpenPageEarly(const std::string& sourceName) {
+  const std::string page = OutputName(sourceName);
+  return OpenPageFile(page, PageRules(sourceName, page));
+}
+
+void TConvertHost::SavePage(const THtmlList& html, const std::string& sourceName,
+                            TEarlyPage& early) {
+  const std::string page = OutputName(sourceName);
+  SaveToFile(html, page, PageRules(sourceName, page), &early);
 }
 
 namespace {
@@ -66,6 +81,13 @@ bool Load(TConvertHost& host, TRichEdit& edit, const std::string& sourceName) {
   }
 }
 
+// The page, its full blocks sent to early as they are made.
+THtmlList MakePage(const TPageMaker& makePage, TRichEdit& edit, TConvertHost& host,
+                   TEarlyPage& early) {
+  const THtmlList::TSinkForNextList sink(early);
+  return makePage(edit, host);
+}
+
 }  // namespace
 
 void Convert(TConvertHost& host, TRichEdit& edit, const TPageMaker& makePage) {
@@ -75,12 +97,13 @@ void Convert(TConvertHost& host, TRichEdit& edit, const TPageMaker& makePage) {
   ShowPhase(host, kStatusLoading);
   if (!Load(host, edit, sourceName)) return;
   ShowPhase(host, kStatusConverting);
-  const THtmlList html = makePage(edit, host);
+  TEarlyPage early([&] { return host.OpenPageEarly(sourceName); });
+  const THtmlList html = MakePage(makePage, edit, host, early);
   host.SetProgressPosition(0);
   ShowPhase(host, kStatusSaving);
   if (host.Canceled()) return;
   try {
-    host.SavePage(html, sourceName);
+    host.SavePage(html, sourceName, early);
   } catch (const platform::TStopped&) {
     // Stopped before the page replaced anything: a cancel, nothing written.
   }

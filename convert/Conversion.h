@@ -6,7 +6,9 @@
 // reason beside it, when the source cannot be loaded; any later failure (save
 // included) propagates unchanged. A load or save that the host stops ends the
 // run like a cancel. The page never replaces the source itself. The host is
-// back in its idle state before anything is thrown.
+// back in its idle state before anything is thrown. The page's full blocks go
+// to its file while it is made (TEarlyPage); a run that ends without a save
+// leaves nothing of them.
 #pragma once
 
 #include <functional>

@@ -85,12 +85,18 @@ enum class TFolderFlush { Now, Later };
 // setgid), group and, where the process may, owner. A new file's name always
 // fits the folder, and it is removed when the run is interrupted; where the
 // file system allows, it has no name at all until Commit. The target "-" is
-// standard output, a Stream.
+// standard output, a Stream. A save may begin before the page is whole (its
+// first bytes written while the rest is made): StillSaves then tells at the
+// end whether it is still the save that would be prepared now.
 class TPageSave {
  public:
   // Prepares the save of expectedSize bytes; check is asked as the bytes go
   // out. Throws TFileError (Create) when the target cannot be written.
   TPageSave(const std::string& target, std::uint64_t expectedSize, TTransferCheck check = {});
+  // The save of a new file that replaces target, prepared before the page is
+  // whole; nothing, and nothing opened, where the save would be of another
+  // kind or the system cannot tell later whether it still holds (Windows).
+  static std::unique_ptr<TPageSave> NewFileFor(const std::string& target);
   ~TPageSave();
   TPageSave(const TPageSave&) = delete;
   TPageSave& operator=(const TPageSave&) = delete;
@@ -101,9 +107,17 @@ class TPageSave {
   // The file that the page is written into.
   TFileId WrittenFile() const;
 
+  // From now on the save expects expectedSize bytes in all and asks check.
+  void Expect(std::uint64_t expectedSize, TTransferCheck check);
+  // Whether a save prepared a while ago for target is the one that would be
+  // prepared now: a new file replacing the same file (or none), with the same
+  // permissions and owner, in the same folder.
+  bool StillSaves(const std::string& target) const;
+
   void Write(std::string_view bytes);  // TFileError (Write) or TStopped
-  // Starts the page's way to the disk and returns at once, so that a batch's
-  // pages go out together and each Flush then waits for less.
+  // Starts the way to the disk of the bytes written since the last call and
+  // returns at once, so that a batch's pages, or the blocks of a page written
+  // while it is made, go out early and Flush then waits for less.
   void StartFlush() noexcept;
   void Flush();                                          // TFileError (Write)
   void Commit(TFolderFlush folder = TFolderFlush::Now);  // TFileError (Create) or TStopped
@@ -111,6 +125,8 @@ class TPageSave {
   void Abort() noexcept;
 
  private:
+  TPageSave();
+
   struct TState;
   std::unique_ptr<TState> state_;
 };

@@ -30,6 +30,12 @@ TFileId IdOf(const struct stat& st) {
   return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+// One file, with the same permissions and owner.
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode &&
+         a.st_uid == b.st_uid && a.st_gid == b.st_gid;
+}
+
 // Read-write where possible, so that the folder can be flushed after a rename.
 TFd OpenFolder(const std::string& folder, const std::string& name) {
   TFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -84,6 +90,7 @@ struct TPageSave::TState {
   TTransferCheck check;
   std::uint64_t expected = 0;
   std::uint64_t done = 0;
+  std::uint64_t started = 0;  // bytes on their way to the disk
   TSaveKind kind = TSaveKind::Replace;
   TFd folder;
   std::string base;  // the replaced file's name in folder
@@ -97,8 +104,13 @@ struct TPageSave::TState {
   bool finished = false;
 
   void Prepare(const TSaveTarget& target);
+  void Examine(const TSaveTarget& target);
+  bool SameTarget(const TState& other) const;
   void OpenStream(int noFollow);  // O_NOFOLLOW, or 0 through a link
-  void OpenNewFile();
+  bool Streams(const TSaveTarget& target) const;
+  bool OpenNewFile();
+  void OpenInPlace();
+  void Identify();
   int CreateNamed();
   bool LinkUnderTempName();
   void ForgetTemp();
@@ -110,6 +122,22 @@ struct TPageSave::TState {
 };
 
 void TPageSave::TState::Prepare(const TSaveTarget& target) {
+  Examine(target);
+  if (target.StreamThroughLink) {
+    OpenStream(0);
+  } else if (Streams(target)) {
+    OpenStream(O_NOFOLLOW);
+  } else if (!OpenNewFile()) {
+    OpenInPlace();
+  }
+}
+
+bool TPageSave::TState::Streams(const TSaveTarget& target) const {
+  return target.StreamThroughLink || (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode));
+}
+
+// The folder and the file the save would replace, refused where it may not.
+void TPageSave::TState::Examine(const TSaveTarget& target) {
   base = BaseOf(target.Path);
   folder = OpenFolder(FolderOf(target.Path), name);
   if (base.empty()) Fail(TFileAction::Create, name, EISDIR);
@@ -123,13 +151,15 @@ void TPageSave::TState::Prepare(const TSaveTarget& target) {
       Fail(TFileAction::Create, name, errno);
     }
   }
-  if (target.StreamThroughLink) {
-    OpenStream(0);
-  } else if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
-    OpenStream(O_NOFOLLOW);
-  } else {
-    OpenNewFile();
-  }
+}
+
+// The same name in the same folder, replacing the same file or none. The
+// folder's permissions count: they decide between a new file and in place.
+bool TPageSave::TState::SameTarget(const TState& other) const {
+  struct stat mine, theirs;
+  return base == other.base && fstat(folder.Get(), &mine) == 0 &&
+         fstat(other.folder.Get(), &theirs) == 0 && SameFile(mine, theirs) &&
+         exists == other.exists && (!exists || SameFile(old, other.old));
 }
 
 // Without blocking: a named pipe nobody reads fails at once instead of
@@ -142,18 +172,23 @@ void TPageSave::TState::OpenStream(int noFollow) {
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 }
 
-void TPageSave::TState::OpenNewFile() {
+// False where the folder takes no new file but the page could be rewritten.
+bool TPageSave::TState::OpenNewFile() {
   int fd = -1;
   if (CanLinkUnnamed()) fd = openat(folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0 && !FolderNotWritable(errno)) fd = CreateNamed();
   if (fd >= 0) {
     file = TFd(fd);
-    return;
+    return true;
   }
   const int error = errno;
   if (!FolderNotWritable(error) || !exists || !S_ISREG(old.st_mode)) {
     Fail(TFileAction::Create, name, error);
   }
+  return false;
+}
+
+void TPageSave::TState::OpenInPlace() {
   kind = TSaveKind::InPlace;
   file = TFd(openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
@@ -246,9 +281,27 @@ TPageSave::TPageSave(const std::string& target, std::uint64_t expectedSize, TTra
   } else {
     s.Prepare(ResolveTarget(target));
   }
+  s.Identify();
+}
+
+TPageSave::TPageSave() : state_(std::make_unique<TState>()) {}
+
+std::unique_ptr<TPageSave> TPageSave::NewFileFor(const std::string& target) {
+  if (target == "-") return nullptr;
+  std::unique_ptr<TPageSave> save(new TPageSave());
+  TState& s = *save->state_;
+  s.name = target;
+  const TSaveTarget resolved = ResolveTarget(target);
+  s.Examine(resolved);
+  if (s.Streams(resolved) || !s.OpenNewFile()) return nullptr;
+  s.Identify();
+  return save;
+}
+
+void TPageSave::TState::Identify() {
   struct stat st;
-  if (fstat(s.file.Get(), &st) != 0) Fail(TFileAction::Create, target, errno);
-  s.written = IdOf(st);
+  if (fstat(file.Get(), &st) != 0) Fail(TFileAction::Create, name, errno);
+  written = IdOf(st);
 }
 
 TPageSave::~TPageSave() {
@@ -266,6 +319,25 @@ std::optional<TFileId> TPageSave::ReplacedFile() const {
 
 TFileId TPageSave::WrittenFile() const {
   return state_->written;
+}
+
+void TPageSave::Expect(std::uint64_t expectedSize, TTransferCheck check) {
+  state_->expected = expectedSize;
+  state_->check = std::move(check);
+}
+
+bool TPageSave::StillSaves(const std::string& target) const {
+  const TState& s = *state_;
+  if (target != s.name || s.kind != TSaveKind::Replace || s.finished) return false;
+  try {
+    const TSaveTarget now = ResolveTarget(target);
+    TState examined;
+    examined.name = target;
+    examined.Examine(now);
+    return !now.StreamThroughLink && examined.SameTarget(s);
+  } catch (const TFileError&) {
+    return false;
+  }
 }
 
 void TPageSave::Write(std::string_view bytes) {
@@ -286,10 +358,12 @@ void TPageSave::Write(std::string_view bytes) {
 
 void TPageSave::StartFlush() noexcept {
 #ifdef SYNC_FILE_RANGE_WRITE
-  const TState& s = *state_;
-  if (s.flushed || s.kind == TSaveKind::Stream) return;
+  TState& s = *state_;
+  if (s.flushed || s.kind == TSaveKind::Stream || s.done == s.started) return;
   // Only a hint: Flush still waits for the page and reports its failure.
-  sync_file_range(s.file.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  sync_file_range(s.file.Get(), static_cast<off_t>(s.started),
+                  static_cast<off_t>(s.done - s.started), SYNC_FILE_RANGE_WRITE);
+  s.started = s.done;
 #endif
 }
 

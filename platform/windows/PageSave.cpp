@@ -206,6 +206,20 @@ TFileId TPageSave::WrittenFile() const {
   return state_->written;
 }
 
+void TPageSave::Expect(std::uint64_t expectedSize, TTransferCheck check) {
+  state_->expected = expectedSize;
+  state_->check = std::move(check);
+}
+
+// Links and replaced files are not compared here: a page is written at its save.
+bool TPageSave::StillSaves(const std::string&) const {
+  return false;
+}
+
+std::unique_ptr<TPageSave> TPageSave::NewFileFor(const std::string&) {
+  return nullptr;
+}
+
 void TPageSave::Write(std::string_view bytes) {
   TState& s = *state_;
   if (s.kind == TSaveKind::InPlace && s.done == 0 && !bytes.empty()) {

@@ -307,7 +307,7 @@ constexpr std::uint64_t PackedLetters(std::string_view name) {
     for (std::size_t i = 0; i < letters; ++i) {
       packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
     }
-  } else {
+  } else if (letters > 0) {  // a name too long to be a word is empty, without data
     std::memcpy(&packed, name.data(), letters);
   }
   return packed;

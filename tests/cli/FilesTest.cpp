@@ -242,17 +242,24 @@ TEST(QuelvarConvertPages, AFullDiskNamesEachPageThatFailed) {
 }
 
 // Past the file-size limit the kernel used to end the process mid-save
-// (SIGXFSZ), leaving its temporary file; now the write fails and says so.
+// (SIGXFSZ), leaving its temporary file; now the write fails and says so,
+// also for a page of many blocks, whose first block meets the limit while
+// the page is still being made.
 TEST(QuelvarConvertPages, AFileSizeLimitFailsTheSaveAndLeavesTheOldPage) {
-  TTempDir dir;
-  dir.Write("a.txt", std::string(200'000, 'a'));
-  dir.Write("a.htm", "old page");
-  TChild child(TChildSetup{.Args = {dir.File("a.txt")}, .FileSizeLimit = 64 * 1024});
-  EXPECT_TRUE(ExitedWith(child.Wait(), 1));
-  EXPECT_EQ(child.Err(),
-            "quelvar-convert: Stream write error (" + dir.File("a.htm") + ": File too large)\n");
-  EXPECT_EQ(dir.Read("a.htm"), "old page");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2);
+  for (const std::size_t length : {200'000u, 3'000'000u}) {
+    TTempDir dir;
+    std::string text;
+    while (text.size() < length) text += std::string(79, 'a') + "\n";
+    dir.Write("a.txt", text);
+    dir.Write("a.htm", "old page");
+    TChild child(TChildSetup{.Args = {dir.File("a.txt")}, .FileSizeLimit = 64 * 1024});
+    EXPECT_TRUE(ExitedWith(child.Wait(), 1)) << length;
+    EXPECT_EQ(child.Err(),
+              "quelvar-convert: Stream write error (" + dir.File("a.htm") + ": File too large)\n")
+        << length;
+    EXPECT_EQ(dir.Read("a.htm"), "old page") << length;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2) << length;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Child.h"
+#include "Scratch.h"
 #include "TempDir.h"
 
 namespace quelvar::testing {
@@ -18,18 +19,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough that each phase lasts a visible moment.
+// Long enough that each phase lasts a visible moment; its page is many blocks.
 const std::string kLongText = [] {
   std::string text;
   for (int line = 0; line < 400'000; ++line) text += "Příliš žluťoučký kůň úpěl ďábelské ódy.\n";
   return text;
 }();
 
-std::vector<std::string> NamesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
+void SaysWhatHappenedAtEveryPhase(const TTempDir& dir) {
+  dir.Write("long.txt", kLongText);
+  for (const char* phase : {"reading", "parsing", "converting", "saving"}) {
+    dir.Write("long.htm", "old page");
+    TChild child(TChildSetup{.Args = {dir.File("long.txt")}, .StderrTerminal = true});
+    const bool seen = child.WaitForTerminal(phase);
+    child.PressCtrlC();
+    const int status = child.Wait();
+    const bool written = dir.Read("long.htm") != "old page";
+    if (ExitedWith(status, 0)) {
+      // A loaded machine can let the run end before the keystroke arrives.
+      EXPECT_TRUE(written) << phase;
+      continue;
+    }
+    EXPECT_TRUE(KilledBy(status, SIGINT)) << phase;
+    const std::string message = written
+                                    ? "interrupted after " + dir.File("long.htm") + " was written"
+                                    : "interrupted, nothing written";
+    EXPECT_TRUE(child.WaitForTerminal("quelvar-convert: " + dir.File("long.txt") + ": " + message))
+        << phase << (seen ? "" : " (phase not seen)") << ": " << child.Terminal();
+    if (written) {
+      EXPECT_TRUE(dir.Read("long.htm").ends_with("</html>\r\n")) << phase;
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"long.htm", "long.txt"})) << phase;
+  }
 }
 
 // The read used to restart after the signal and wait on.
@@ -56,32 +77,13 @@ TEST(QuelvarConvertInterrupt, CtrlCEndsAWaitOnTheTerminal) {
 
 // Ctrl+C at any moment of a long run: what the message says is what
 // happened, the old page is whole or the new one is, and nothing else is
-// left in the folder.
+// left in the folder, also where the new page has a temporary name while it
+// is made (a file system without unnamed files).
 TEST(QuelvarConvertInterrupt, TheMessageSaysWhatHappenedAtEveryPhase) {
-  TTempDir dir;
-  dir.Write("long.txt", kLongText);
-  for (const char* phase : {"reading", "parsing", "converting", "saving"}) {
-    dir.Write("long.htm", "old page");
-    TChild child(TChildSetup{.Args = {dir.File("long.txt")}, .StderrTerminal = true});
-    const bool seen = child.WaitForTerminal(phase);
-    child.PressCtrlC();
-    const int status = child.Wait();
-    const bool written = dir.Read("long.htm") != "old page";
-    if (ExitedWith(status, 0)) {
-      // A loaded machine can let the run end before the keystroke arrives.
-      EXPECT_TRUE(written) << phase;
-      continue;
-    }
-    EXPECT_TRUE(KilledBy(status, SIGINT)) << phase;
-    const std::string message = written
-                                    ? "interrupted after " + dir.File("long.htm") + " was written"
-                                    : "interrupted, nothing written";
-    EXPECT_TRUE(child.WaitForTerminal("quelvar-convert: " + dir.File("long.txt") + ": " + message))
-        << phase << (seen ? "" : " (phase not seen)") << ": " << child.Terminal();
-    if (written) {
-      EXPECT_TRUE(dir.Read("long.htm").ends_with("</html>\r\n")) << phase;
-    }
-    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"long.htm", "long.txt"})) << phase;
+  const TTempDir local;
+  const auto fuse = TMount::WithoutUnnamedFiles();
+  for (const TTempDir* folder : {&local, fuse ? &fuse->Dir() : nullptr}) {
+    if (folder) SaysWhatHappenedAtEveryPhase(*folder);
   }
 }
 
@@ -95,7 +97,7 @@ TEST(QuelvarConvertInterrupt, KillNineDuringTheSaveLeavesNothingBehind) {
   child.Signal(SIGKILL);
   const int status = child.Wait();
   EXPECT_TRUE(KilledBy(status, SIGKILL) || ExitedWith(status, 0));
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"long.htm", "long.txt"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"long.htm", "long.txt"}));
 }
 
 // A reader that stops reading holds the page's write; Ctrl+C still ends it.

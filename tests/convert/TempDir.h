@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quelvar::testing {
 
@@ -17,6 +18,8 @@ class TTempDir {
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
+  // The names of the files in the folder, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::filesystem::path path_;

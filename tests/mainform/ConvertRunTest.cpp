@@ -181,22 +181,32 @@ class TConvertRunTest : public QObject {
     }
   }
 
-  // Long enough that the walk hands control to the window several times.
+  // Long enough that the walk hands control to the window several times;
+  // clicked late, when much of the page has gone to its new file, the
+  // cancel still leaves the folder as it was.
   void stornoClickedInTheWalkCancelsALongRun() {
     const QString page = Source(kLongText);
+    const QByteArray line("line of text\n");
+    quelvar::test::WriteFile(Path(QStringLiteral("dopis.txt")),
+                             line.repeated(kLongText / int(line.size())));
     quelvar::test::WriteFile(page, "stará stránka");
+    const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
+    const QStringList before = QDir(dir_->path()).entryList(all);
     int clickedAt = -1;
+    int clickedOf = 0;
     TPumpObserver observer(*form_, [&](int index) {
       const TPump& pump = observer.Pumps[index];
-      if (clickedAt >= 0 || pump.Status != kConverting || pump.Position == 0) return;
+      if (clickedAt >= 0 || pump.Status != kConverting || pump.Position < pump.Maximum / 2) return;
       clickedAt = pump.Position;
+      clickedOf = pump.Maximum;
       QTest::mouseClick(form_->CancelBtn, Qt::LeftButton);
     });
     QTest::mouseClick(form_->ConvertBtn, Qt::LeftButton);
     QVERIFY(clickedAt > 0);
-    QVERIFY(clickedAt < kLongText);
+    QVERIFY(clickedAt < clickedOf);
     QCOMPARE(observer.Phases(), (QStringList{kLoading, kConverting, kSaving}));
     QCOMPARE(quelvar::test::ReadFile(page), QByteArray("stará stránka"));
+    QCOMPARE(QDir(dir_->path()).entryList(all), before);
     QVERIFY(IsIdle(*form_));
   }
 

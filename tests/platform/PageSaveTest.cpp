@@ -41,13 +41,6 @@ std::string SaveError(const std::string& name, const std::string& bytes = "new")
   return "";
 }
 
-std::vector<std::string> NamesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 struct stat Stat(const std::string& name) {
   struct stat st = {};
   EXPECT_EQ(lstat(name.c_str(), &st), 0) << name;
@@ -77,7 +70,7 @@ TEST(PageSave, WritesANewPageAndReplacesAnOldOneWhole) {
   dir.Write("old.htm", std::string(10000, 'o'));
   Save(dir.File("old.htm"), "short");
   EXPECT_EQ(dir.Read("old.htm"), "short");
-  EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"new.htm", "old.htm"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"new.htm", "old.htm"}));
 }
 
 // A link that someone else planted where the page goes must not redirect the
@@ -163,7 +156,7 @@ TEST(PageSave, NothingIsReadableByOthersWhileThePageIsWritten) {
   Save(dir.File("p.htm"), kBigPage, [&](std::uint64_t done, std::uint64_t) {
     if (done == 0 || done == kBigPage.size()) return false;
     ++checks;
-    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"p.htm"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"p.htm"});
     for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
       struct stat st;
       if (stat(fd.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0) {
@@ -187,7 +180,7 @@ TEST(PageSave, SavesUnderTheLongestNameAFolderTakes) {
   if (!fuse) GTEST_SKIP() << "cannot mount a FUSE file system here";
   Save(fuse->Dir().File(longest + ".htm"), "on FUSE");
   EXPECT_EQ(fuse->Dir().Read(longest + ".htm"), "on FUSE");
-  EXPECT_EQ(NamesIn(fuse->Dir().Path()).size(), 1u);
+  EXPECT_EQ(fuse->Dir().Names().size(), 1u);
 }
 
 // A file system without unnamed files takes a named temporary file instead.
@@ -198,7 +191,7 @@ TEST(PageSave, ReplacesAPageOnAFileSystemWithoutUnnamedFiles) {
   dir.Write("p.htm", "old");
   Save(dir.File("p.htm"), kBigPage);
   EXPECT_EQ(dir.Read("p.htm"), kBigPage);
-  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"p.htm"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"p.htm"});
 }
 
 // Stopped at any check, the last one just before the rename included, the
@@ -214,7 +207,7 @@ TEST(PageSave, AStopBeforeTheRenameLeavesTheOldPage) {
       const auto stop = [&](std::uint64_t done, std::uint64_t) { return done >= stopAt; };
       EXPECT_THROW(Save(dir->File("p.htm"), kBigPage, stop), TStopped) << stopAt;
       EXPECT_EQ(dir->Read("p.htm"), "old") << stopAt;
-      EXPECT_EQ(NamesIn(dir->Path()), std::vector<std::string>{"p.htm"}) << stopAt;
+      EXPECT_EQ(dir->Names(), std::vector<std::string>{"p.htm"}) << stopAt;
     }
   }
 }
@@ -237,7 +230,7 @@ TEST(PageSave, FlushesManyPagesBeforeReplacingAny) {
   EXPECT_EQ(dir.Read("a.htm"), "new");
   EXPECT_EQ(dir.Read("b.htm"), "old");
   EXPECT_EQ(dir.Read("c.htm"), "new");
-  EXPECT_EQ(NamesIn(dir.Path()).size(), 3u);
+  EXPECT_EQ(dir.Names().size(), 3u);
 }
 
 TEST(PageSave, TellsWhichFileItReplacesAndWhichItWrote) {
@@ -297,7 +290,7 @@ TEST(PageSave, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
   EXPECT_EQ(dir.Read("p.htm"), "new");
   EXPECT_EQ(Stat(dir.File("p.htm")).st_uid, kOtherUser);
   EXPECT_TRUE(AsOtherUser([&] { return SaveError(dir.File("q.htm")) == "Permission denied"; }));
-  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"p.htm"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"p.htm"});
 }
 
 }  // namespace

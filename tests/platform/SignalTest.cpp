@@ -60,12 +60,6 @@ int SaveAndDieMidway(const std::string& name, const std::function<void()>& die) 
   return 0;
 }
 
-std::vector<std::string> NamesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  return names;
-}
-
 // The page is written into a file without a name, so even kill -9 leaves
 // nothing beside the page (a named temporary file used to stay).
 TEST(Interrupts, KillNineMidSaveLeavesNothingBehind) {
@@ -75,7 +69,7 @@ TEST(Interrupts, KillNineMidSaveLeavesNothingBehind) {
       InChild([&] { return SaveAndDieMidway(dir.File("p.htm"), [] { raise(SIGKILL); }); });
   EXPECT_TRUE(KilledBy(status, SIGKILL));
   EXPECT_EQ(dir.Read("p.htm"), "old");
-  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"p.htm"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"p.htm"});
 }
 
 // Where the file system has no unnamed files, the signal itself removes the
@@ -94,7 +88,7 @@ TEST(Interrupts, TheSignalRemovesANamedTemporaryFile) {
     });
     EXPECT_TRUE(KilledBy(status, SIGKILL)) << signal;
     EXPECT_EQ(fuse->Dir().Read("p.htm"), "old") << signal;
-    EXPECT_EQ(NamesIn(fuse->Dir().Path()), std::vector<std::string>{"p.htm"}) << signal;
+    EXPECT_EQ(fuse->Dir().Names(), std::vector<std::string>{"p.htm"}) << signal;
   }
 }
 
@@ -119,7 +113,7 @@ TEST(Interrupts, ASaveWhoseFileTheSignalRemovedSaysItWasInterrupted) {
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(fuse->Dir().Read("p.htm"), "old");
-  EXPECT_EQ(NamesIn(fuse->Dir().Path()), std::vector<std::string>{"p.htm"});
+  EXPECT_EQ(fuse->Dir().Names(), std::vector<std::string>{"p.htm"});
 }
 
 TEST(Interrupts, EndByInterruptEndsAsTheSignalWould) {

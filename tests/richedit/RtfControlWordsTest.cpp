@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,8 +44,10 @@ TEST(ControlWords, EveryRowIsFoundByItsNameOnly) {
 }
 
 TEST(ControlWords, LookalikesFindNothing) {
-  for (const std::string_view name : {"", "pa", "parr", "PAR", "Par", "par0", "bb", "fss", "fonttb",
-                                      "fonttblx", "langx", "sab", "fii", "lii", "ul ", "'"}) {
+  // std::string_view{}: the name of a word too long to be one, without data.
+  for (const std::string_view name : std::initializer_list<std::string_view>{
+           std::string_view{}, "", "pa", "parr", "PAR", "Par", "par0", "bb", "fss", "fonttb",
+           "fonttblx", "langx", "sab", "fii", "lii", "ul ", "'"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FindControlWord(name), nullptr);
   }
