@@ -1,6 +1,5 @@
 #include "markup/Formatters.h"
 
-#include <array>
 #include <charconv>
 
 #include "richedit/Utf.h"
@@ -55,19 +54,17 @@ void AppendAttributeText(std::string& out, std::string_view utf8) {
     if (byte > 0) {
       out += static_cast<char>(byte);
     } else if (byte < 0) {
-      out += CharReference(c);
+      out += TCharReference(c).View();
     }
   });
 }
 
-std::string CharReference(char32_t codePoint) {
-  std::array<char, 10> digits;  // of a 32-bit number
-  char* end = std::to_chars(digits.data(), digits.data() + digits.size(),
+TCharReference::TCharReference(char32_t codePoint) : text_{'&', '#'} {
+  char* end = std::to_chars(text_.data() + 2, text_.data() + text_.size() - 1,
                             static_cast<std::uint32_t>(codePoint))
                   .ptr;
-  std::string text = "&#";
-  text.append(digits.data(), end);
-  return text += ';';
+  *end++ = ';';
+  size_ = static_cast<std::size_t>(end - text_.data());
 }
 
 }  // namespace quelvar

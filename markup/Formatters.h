@@ -4,6 +4,8 @@
 // state.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,17 @@ std::string SizeToHtml(std::int32_t size);
 // Windows-1250 lacks as a numeric reference, a malformed sequence as U+FFFD.
 void AppendAttributeText(std::string& out, std::string_view utf8);
 
-// A decimal numeric character reference such as "&#8364;"; short enough
-// that making one allocates nothing.
-std::string CharReference(char32_t codePoint);
+// A decimal numeric character reference such as "&#8364;", made in place:
+// text full of characters that Windows-1250 lacks makes one at every other
+// character.
+class TCharReference {
+ public:
+  explicit TCharReference(char32_t codePoint);
+  std::string_view View() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, 13> text_;  // "&#4294967295;"
+  std::size_t size_;
+};
 
 }  // namespace quelvar

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "markup/TextAttr.h"
 #include "richedit/rtf/RtfRowDefs.h"
@@ -298,17 +296,14 @@ struct TNameKey {
   std::uint64_t Packed;
 };
 
-// The first letters as they lie in memory on a little-endian machine; at run
-// time one copy instead of a loop over the letters.
+// The first letters packed into one number, the first in the lowest byte.
+// A loop, not a copy of a varying length: that becomes a library call and
+// stalls the load of the number until its bytes are stored.
 constexpr std::uint64_t PackedLetters(std::string_view name) {
   const std::size_t letters = std::min(name.size(), kPackedLength);
   std::uint64_t packed = 0;
-  if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
-    for (std::size_t i = 0; i < letters; ++i) {
-      packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    }
-  } else if (letters > 0) {  // a name too long to be a word is empty, without data
-    std::memcpy(&packed, name.data(), letters);
+  for (std::size_t i = 0; i < letters; ++i) {
+    packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
   }
   return packed;
 }

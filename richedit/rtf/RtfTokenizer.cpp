@@ -95,6 +95,21 @@ bool EndsRun(unsigned char c, bool highBytes) {
   return kStopsText[c] || (highBytes && c >= 0x80);
 }
 
+// The first byte from pos on that is not a letter, or the end; a control
+// word's letters in one vector test.
+std::size_t LettersEnd(const char* in, std::size_t size, std::size_t pos) {
+#ifdef __SSE2__
+  for (; pos + kVector <= size; pos += kVector) {
+    // Setting bit 5 folds capitals onto small letters.
+    const __m128i folded = _mm_or_si128(Load(in + pos), _mm_set1_epi8(0x20));
+    const auto letters = static_cast<unsigned>(_mm_movemask_epi8(InRange(folded, 'a', 'z' - 'a')));
+    if (letters != 0xFFFF) return pos + static_cast<std::size_t>(__builtin_ctz(~letters));
+  }
+#endif
+  while (pos < size && IsLetter(in[pos])) ++pos;
+  return pos;
+}
+
 // The first byte from pos on that ends a text run (or, with highBytes, that
 // is not ASCII), or the end.
 std::size_t TextEnd(std::string_view in, std::size_t pos, bool highBytes) {
@@ -205,31 +220,41 @@ TToken TTokenizer::ReadEscape() {
   return WithName(TTokenKind::Symbol, in_.substr(pos_ - 1, 1));
 }
 
+// The scans work on locals: a store to the member pos_ could, for all the
+// compiler knows, change the size of in_, which it would then read again.
 TToken TTokenizer::ReadWord() {
+  const char* const in = in_.data();
+  const std::size_t size = in_.size();
   const std::size_t start = pos_;
-  while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
+  std::size_t pos = LettersEnd(in, size, start);
+  const std::size_t length = pos - start;
+  TParam param;
+  pos = ReadParam(pos, param);
+  if (pos < size && in[pos] == ' ') ++pos;
+  pos_ = pos;
   const std::string_view name =
-      pos_ - start <= kMaxWordLength ? in_.substr(start, pos_ - start) : std::string_view();
-  const TParam param = ReadParam();
-  if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+      length <= kMaxWordLength ? std::string_view(in + start, length) : std::string_view();
   if (name == "bin") return ReadBinary(param.Present ? param.Value : 0);
   // Built whole, not field by field: a token written in parts and then
   // copied whole stalls the copy on every control word.
   return TToken{TTokenKind::Word, name, param.Present, param.Value, {}};
 }
 
-TTokenizer::TParam TTokenizer::ReadParam() {
-  const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
-  if (negative) ++pos_;
+std::size_t TTokenizer::ReadParam(std::size_t pos, TParam& param) const {
+  const char* const in = in_.data();
+  const std::size_t size = in_.size();
+  const bool negative = pos + 1 < size && in[pos] == '-' && IsDigit(in[pos + 1]);
+  if (negative) ++pos;
+  const std::size_t first = pos;
   std::int64_t value = 0;
-  std::size_t digits = 0;
-  for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_, ++digits) {
-    if (digits < kMaxParamDigits) value = value * 10 + (in_[pos_] - '0');
+  for (; pos < size && IsDigit(in[pos]); ++pos) {
+    if (pos - first < kMaxParamDigits) value = value * 10 + (in[pos] - '0');
   }
-  if (digits == 0) return {};
+  if (pos == first) return pos;
   if (negative) value = -value;
   constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
-  return {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
+  param = {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
+  return pos;
 }
 
 TToken TTokenizer::ReadHexByte() {

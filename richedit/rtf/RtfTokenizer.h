@@ -87,7 +87,8 @@ class TTokenizer {
     bool Present = false;
     std::int32_t Value = 0;
   };
-  TParam ReadParam();
+  // Reads the parameter, if any, from pos; returns the position after it.
+  std::size_t ReadParam(std::size_t pos, TParam& param) const;
   TToken ReadBinary(std::int32_t length);
   int PassingHexByte(const std::array<bool, 256>& passes) const;
   void GatherText(TGatheredText& gather);

@@ -57,9 +57,10 @@ TEST(AttributeText, EscapesMarkupAndWritesWindows1250OrReferences) {
 }
 
 TEST(Escaping, CharacterReferenceIsDecimal) {
-  EXPECT_EQ(CharReference(U'\u20AC'), "&#8364;");
-  EXPECT_EQ(CharReference(U'\U0001F600'), "&#128512;");
-  EXPECT_EQ(CharReference(0xFFFFFFFF), "&#4294967295;");
+  EXPECT_EQ(TCharReference(U'\u20AC').View(), "&#8364;");
+  EXPECT_EQ(TCharReference(U'\U0001F600').View(), "&#128512;");
+  EXPECT_EQ(TCharReference(0).View(), "&#0;");
+  EXPECT_EQ(TCharReference(0xFFFFFFFF).View(), "&#4294967295;");
 }
 
 }  // namespace
