@@ -207,20 +207,29 @@ TEST(QuelvarConvertPages, GoesThroughALinkToAStream) {
 }
 
 // A page the user may write in a folder the user may not: updated in place
-// with a warning, where the save used to give up.
+// with a warning, where the save used to give up; also a page of many
+// blocks, which is then written only at its save.
 TEST(QuelvarConvertPages, RewritesAPageInPlaceWhenOnlyThePageIsWritable) {
   if (!CanSwitchUsers()) GTEST_SKIP() << "needs root and setpriv";
-  TTempDir dir;
-  Open(dir);
-  dir.Write("a.rtf", "new text");
-  dir.Write("a.htm", "old page");
-  ASSERT_EQ(chown(dir.File("a.htm").c_str(), kOtherUser, kOtherUser), 0);
-  TChild child(TChildSetup{.Args = {dir.File("a.rtf")}, .User = kOtherUser});
-  EXPECT_TRUE(ExitedWith(child.Wait(), 0));
-  EXPECT_EQ(child.Err(),
-            "quelvar-convert: warning: " + dir.File("a.htm") +
-                " was rewritten in place, not atomically: its folder is not writable\n");
-  EXPECT_NE(dir.Read("a.htm").find("<title>new text</title>"), std::string::npos);
+  for (const std::size_t lines : {1u, 200'000u}) {
+    TTempDir dir;
+    Open(dir);
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) text += "new text\n";
+    dir.Write("a.txt", text);
+    dir.Write("a.htm", "old page");
+    ASSERT_EQ(chown(dir.File("a.htm").c_str(), kOtherUser, kOtherUser), 0);
+    TChild child(TChildSetup{.Args = {dir.File("a.txt")}, .User = kOtherUser});
+    EXPECT_TRUE(ExitedWith(child.Wait(), 0)) << lines;
+    EXPECT_EQ(child.Err(),
+              "quelvar-convert: warning: " + dir.File("a.htm") +
+                  " was rewritten in place, not atomically: its folder is not writable\n")
+        << lines;
+    const std::string page = dir.Read("a.htm");
+    EXPECT_NE(page.find("<title>new text</title>"), std::string::npos) << lines;
+    EXPECT_TRUE(page.ends_with("</html>\r\n")) << lines;
+    EXPECT_GT(page.size(), lines * 10) << lines;
+  }
 }
 
 // A batch onto a full disk names each page that failed and why.
