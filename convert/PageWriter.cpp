@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "convert/Conversion.h"
 #include "markup/Emitters.h"

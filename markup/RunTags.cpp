@@ -33,16 +33,6 @@ TRunTags::TRunTags(const std::vector<TTextAttr>& attrs) : openings_(attrs.size()
     const auto next = static_cast<std::uint32_t>(keyOf.size());
     fontKeys_.push_back(keyOf.try_emplace({attr.Color, attr.Name, attr.Size}, next).first->second);
   }
-  TTextAttr prev;
-  TRunState s;
-  s.PrevAttr = &prev;
-  for (std::size_t style = 0; style < closings_.size(); ++style) {
-    prev.Style = static_cast<TFontStyles>(style);
-    s.Line.Clear();
-    CloseStyle(s);
-    CloseFont(s);
-    closings_[style] = s.Line.View();
-  }
 }
 
 void TRunTags::Make(TRunState& s, std::uint32_t attr) {
@@ -51,6 +41,13 @@ void TRunTags::Make(TRunState& s, std::uint32_t attr) {
   OpenStyle(s);
   openings_[attr] = {made_.size(), s.Line.Size() - start};
   made_ += s.Line.View().substr(start);
+}
+
+void TRunTags::MakeClosing(TRunState& s) {
+  const std::size_t start = s.Line.Size();
+  CloseStyle(s);
+  CloseFont(s);
+  closings_[s.PrevAttr->Style] = s.Line.View().substr(start);
 }
 
 }  // namespace quelvar

@@ -2,9 +2,9 @@
 // In: the document's attribute sets. Out: a key per set, equal for the sets
 // that open the same font (colour, face and size as the control reports
 // them, so 0x80000008 and 0x00000008 are two colours); the markup that opens
-// a run in a set, as OpenFont then OpenStyle write it, made the first time
-// and copied after; and the markup that closes a run, as CloseStyle then
-// CloseFont write it. A densely formatted document opens the same few sets
+// a run in a set, as OpenFont then OpenStyle write it, and the markup that
+// closes one, as CloseStyle then CloseFont write it, each made the first
+// time and copied after. A densely formatted document opens the same few sets
 // again and again, and each is then one copy.
 #pragma once
 
@@ -31,7 +31,11 @@ class TRunTags {
     s.Line += std::string_view(made_.data() + opening.Start, opening.Size);
   }
   // Closes the run in s.PrevAttr.
-  void Close(TRunState& s) const { s.Line += closings_[s.PrevAttr->Style]; }
+  void Close(TRunState& s) {
+    const std::string& closing = closings_[s.PrevAttr->Style];
+    if (closing.empty()) return MakeClosing(s);
+    s.Line += closing;
+  }
 
  private:
   struct TPiece {
@@ -39,15 +43,16 @@ class TRunTags {
     std::size_t Size = 0;  // 0 until made: an opening holds a font tag
   };
 
-  // Opens the run as the emitters do and keeps what they wrote.
+  // Open and close as the emitters do and keep what they wrote.
   void Make(TRunState& s, std::uint32_t attr);
+  void MakeClosing(TRunState& s);
 
   std::vector<std::uint32_t> fontKeys_;
   std::vector<TPiece> openings_;  // by set, in made_
   // Every opening made so far; a set's opening is made when the page gets
   // it, so this never outgrows the page.
   std::string made_;
-  std::array<std::string, 1 << 8> closings_;  // by style bits
+  std::array<std::string, 1 << 8> closings_;  // by style bits; empty until made
 };
 
 }  // namespace quelvar
