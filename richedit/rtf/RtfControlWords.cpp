@@ -1,6 +1,5 @@
 #include "richedit/rtf/RtfControlWords.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -287,31 +286,15 @@ constexpr auto kRows = std::to_array<TControlWord>({
 constexpr unsigned kSlotBits = 10;
 constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
 static_assert(kRows.size() * 4 <= kSlotCount);
-// Names up to this long are told apart by their packed letters alone.
-constexpr std::size_t kPackedLength = 8;
-
 // A name's slot and its first letters packed into one number.
 struct TNameKey {
   std::size_t Slot;
   std::uint64_t Packed;
 };
 
-// The first letters packed into one number, the first in the lowest byte.
-// A loop, not a copy of a varying length: that becomes a library call and
-// stalls the load of the number until its bytes are stored.
-constexpr std::uint64_t PackedLetters(std::string_view name) {
-  const std::size_t letters = std::min(name.size(), kPackedLength);
-  std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < letters; ++i) {
-    packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-  }
-  return packed;
-}
-
-constexpr TNameKey KeyOf(std::string_view name) {
-  const std::uint64_t packed = PackedLetters(name);
+constexpr TNameKey KeyOf(std::string_view name, std::uint64_t packed) {
   std::uint64_t h = (packed ^ name.size()) * 0x9E3779B97F4A7C15;
-  for (std::size_t i = kPackedLength; i < name.size(); ++i) {
+  for (std::size_t i = kPackedLetters; i < name.size(); ++i) {
     h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001B3;
   }
   // The top bits of a multiplication are its best mixed.
@@ -329,7 +312,7 @@ struct TSlot {
 constexpr auto kSlots = [] {
   std::array<TSlot, kSlotCount> slots{};
   for (std::size_t row = 0; row < kRows.size(); ++row) {
-    const TNameKey key = KeyOf(kRows[row].Name);
+    const TNameKey key = KeyOf(kRows[row].Name, PackedLetters(kRows[row].Name));
     if (kRows[row].Name.size() > UINT8_MAX) throw "control word too long";
     std::size_t slot = key.Slot;
     while (slots[slot].Row != 0) {
@@ -345,13 +328,13 @@ constexpr auto kSlots = [] {
 
 }  // namespace
 
-const TControlWord* FindControlWord(std::string_view name) {
-  const TNameKey key = KeyOf(name);
+const TControlWord* FindControlWord(std::string_view name, std::uint64_t packed) {
+  const TNameKey key = KeyOf(name, packed);
   for (std::size_t slot = key.Slot;; slot = (slot + 1) & (kSlotCount - 1)) {
     const TSlot& s = kSlots[slot];
     if (s.Row == 0) return nullptr;
     if (s.Packed != key.Packed || s.Length != name.size()) continue;
-    if (name.size() <= kPackedLength || kRows[s.Row - 1].Name == name) return &kRows[s.Row - 1];
+    if (name.size() <= kPackedLetters || kRows[s.Row - 1].Name == name) return &kRows[s.Row - 1];
   }
 }
 

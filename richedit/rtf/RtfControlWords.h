@@ -3,9 +3,12 @@
 // a word the reader ignores.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "richedit/rtf/RtfTokenizer.h"
 
 namespace quelvar::rtf {
 
@@ -137,7 +140,11 @@ struct TControlWord {
   std::int32_t Default = 0;
 };
 
-const TControlWord* FindControlWord(std::string_view name);
+// packed: PackedLetters(name), which a reader may have at hand.
+const TControlWord* FindControlWord(std::string_view name, std::uint64_t packed);
+inline const TControlWord* FindControlWord(std::string_view name) {
+  return FindControlWord(name, PackedLetters(name));
+}
 // Every row, for checks over the whole table.
 std::span<const TControlWord> ControlWordTable();
 

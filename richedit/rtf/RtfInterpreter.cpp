@@ -108,7 +108,7 @@ bool TInterpreter::OnGroupEnd() {
 
 void TInterpreter::OnWord(const TToken& token) {
   if (Destination() == TWordId::Skip) return;
-  const TControlWord* word = FindControlWord(token.Name);
+  const TControlWord* word = FindControlWord(token.Name, token.Letters);
   if (word && !structured_ && word->Kind == TWordKind::Destination &&
       static_cast<TWordId>(word->Default) == TWordId::Unknown) {
     word = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -12,13 +13,6 @@
 namespace quelvar::rtf {
 
 namespace {
-
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The value of each byte as a hex digit, -1 for a byte that is none.
 constexpr std::array<std::int8_t, 256> kHexValues = [] {
@@ -51,6 +45,7 @@ TToken Make(TTokenKind kind) {
 TToken WithName(TTokenKind kind, std::string_view name) {
   TToken token = Make(kind);
   token.Name = name;
+  token.Letters = PackedLetters(name);
   return token;
 }
 
@@ -95,20 +90,64 @@ bool EndsRun(unsigned char c, bool highBytes) {
   return kStopsText[c] || (highBytes && c >= 0x80);
 }
 
-// The first byte from pos on that is not a letter, or the end; a control
-// word's letters in one vector test.
-std::size_t LettersEnd(const char* in, std::size_t size, std::size_t pos) {
+// Loads of a fixed width where the input has room for them: a load is one
+// instruction, and masks and multiplications take the place of loops whose
+// ends the processor cannot foresee (the length of the next word or number).
+std::uint64_t Load8(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  return bytes;
+}
+
+// PackedLetters of the length letters at p, where eight bytes can be read.
+std::uint64_t PackedAt(const char* p, std::size_t length) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return PackedLetters({p, length});
+  }
+  const std::uint64_t keep =
+      length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+  return Load8(p) & keep;
+}
+
+// The value of count (1 to 8) decimal digits at p, where eight bytes can be
+// read: the digits are moved to the top, so the bytes after them drop out and
+// zeros lead, and then paired, in fours and in eights by multiplications.
+std::uint32_t DigitsAt(const char* p, std::size_t count) {
+  std::uint64_t v = (Load8(p) - 0x3030303030303030) << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = ((v & 0x000000FF000000FF) * 0x000F424000000064 +
+       ((v >> 16) & 0x000000FF000000FF) * 0x0000271000000001) >>
+      32;
+  return static_cast<std::uint32_t>(v);
+}
+
+// The bytes of one kind: those that lie in first..first+span once the bits
+// of fold are set in them (bit 5 folds capitals onto small letters).
+struct TByteRange {
+  char Fold, First, Span;
+  bool Holds(char c) const {
+    return static_cast<unsigned char>((c | Fold) - First) <= static_cast<unsigned char>(Span);
+  }
+};
+constexpr TByteRange kLetters{0x20, 'a', 'z' - 'a'};
+constexpr TByteRange kDigits{0, '0', 9};
+
+// The first byte from pos on that is not of the range, or the end: a control
+// word's letters or its number in one vector test.
+std::size_t RangeEnd(const char* in, std::size_t size, std::size_t pos, TByteRange range) {
 #ifdef __SSE2__
   for (; pos + kVector <= size; pos += kVector) {
-    // Setting bit 5 folds capitals onto small letters.
-    const __m128i folded = _mm_or_si128(Load(in + pos), _mm_set1_epi8(0x20));
-    const auto letters = static_cast<unsigned>(_mm_movemask_epi8(InRange(folded, 'a', 'z' - 'a')));
-    if (letters != 0xFFFF) return pos + static_cast<std::size_t>(__builtin_ctz(~letters));
+    const __m128i folded = _mm_or_si128(Load(in + pos), _mm_set1_epi8(range.Fold));
+    const auto held =
+        static_cast<unsigned>(_mm_movemask_epi8(InRange(folded, range.First, range.Span)));
+    if (held != 0xFFFF) return pos + static_cast<std::size_t>(__builtin_ctz(~held));
   }
 #endif
-  while (pos < size && IsLetter(in[pos])) ++pos;
+  while (pos < size && range.Holds(in[pos])) ++pos;
   return pos;
 }
+
+constexpr std::uint64_t kBin = PackedLetters("bin");
 
 // The first byte from pos on that ends a text run (or, with highBytes, that
 // is not ASCII), or the end.
@@ -211,7 +250,7 @@ TToken TTokenizer::Next() {
 TToken TTokenizer::ReadEscape() {
   if (pos_ >= in_.size()) return {};
   const char c = in_[pos_];
-  if (IsLetter(c)) return ReadWord();
+  if (kLetters.Holds(c)) return ReadWord();
   if (c == '\'') {
     ++pos_;
     return ReadHexByte();
@@ -226,35 +265,41 @@ TToken TTokenizer::ReadWord() {
   const char* const in = in_.data();
   const std::size_t size = in_.size();
   const std::size_t start = pos_;
-  std::size_t pos = LettersEnd(in, size, start);
+  std::size_t pos = RangeEnd(in, size, start, kLetters);
   const std::size_t length = pos - start;
   TParam param;
   pos = ReadParam(pos, param);
   if (pos < size && in[pos] == ' ') ++pos;
   pos_ = pos;
-  const std::string_view name =
-      length <= kMaxWordLength ? std::string_view(in + start, length) : std::string_view();
-  if (name == "bin") return ReadBinary(param.Present ? param.Value : 0);
+  if (length > kMaxWordLength)
+    return TToken{TTokenKind::Word, {}, param.Present, param.Value, {}, 0};
+  const std::string_view name(in + start, length);
+  const std::uint64_t letters =
+      start + sizeof(std::uint64_t) <= size ? PackedAt(in + start, length) : PackedLetters(name);
+  if (letters == kBin && length == 3) return ReadBinary(param.Present ? param.Value : 0);
   // Built whole, not field by field: a token written in parts and then
   // copied whole stalls the copy on every control word.
-  return TToken{TTokenKind::Word, name, param.Present, param.Value, {}};
+  return TToken{TTokenKind::Word, name, param.Present, param.Value, {}, letters};
 }
 
 std::size_t TTokenizer::ReadParam(std::size_t pos, TParam& param) const {
   const char* const in = in_.data();
   const std::size_t size = in_.size();
-  const bool negative = pos + 1 < size && in[pos] == '-' && IsDigit(in[pos + 1]);
+  const bool negative = pos + 1 < size && in[pos] == '-' && kDigits.Holds(in[pos + 1]);
   if (negative) ++pos;
-  const std::size_t first = pos;
+  const std::size_t digits = RangeEnd(in, size, pos, kDigits) - pos;
+  if (digits == 0) return pos;
   std::int64_t value = 0;
-  for (; pos < size && IsDigit(in[pos]); ++pos) {
-    if (pos - first < kMaxParamDigits) value = value * 10 + (in[pos] - '0');
+  if (digits <= 8 && pos + sizeof(std::uint64_t) <= size) {
+    value = DigitsAt(in + pos, digits);
+  } else {
+    for (std::size_t i = 0; i < digits && i < kMaxParamDigits; ++i)
+      value = value * 10 + (in[pos + i] - '0');
   }
-  if (pos == first) return pos;
   if (negative) value = -value;
   constexpr std::int64_t kMin = INT32_MIN, kMax = INT32_MAX;
   param = {true, static_cast<std::int32_t>(value < kMin ? kMin : value > kMax ? kMax : value)};
-  return pos;
+  return pos + digits;
 }
 
 TToken TTokenizer::ReadHexByte() {

@@ -25,12 +25,28 @@ enum class TTokenKind : std::uint8_t {
   Text
 };
 
+// A word's first letters, up to this many, are packed into one number.
+inline constexpr std::size_t kPackedLetters = 8;
+
+// A name's first letters packed into one number, the first in the lowest
+// byte: the key of a control word's lookup. A loop, not a copy of a varying length:
+// that becomes a library call and stalls the load of the number.
+constexpr std::uint64_t PackedLetters(std::string_view name) {
+  const std::size_t letters = name.size() < kPackedLetters ? name.size() : kPackedLetters;
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < letters; ++i) {
+    packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  }
+  return packed;
+}
+
 struct TToken {
   TTokenKind Kind = TTokenKind::End;
   std::string_view Name;  // Word: its letters (empty when too long); Symbol: the character
   bool HasParam = false;
-  std::int32_t Param = 0;  // Word: the parameter; HexByte: the byte
-  std::string_view Data;   // Text: the bytes; Binary: the raw data
+  std::int32_t Param = 0;     // Word: the parameter; HexByte: the byte
+  std::string_view Data;      // Text: the bytes; Binary: the raw data
+  std::uint64_t Letters = 0;  // Word, Symbol: PackedLetters(Name), the key of its lookup
 };
 
 // A control word longer than this is no word RTF defines; it is read past
