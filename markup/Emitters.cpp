@@ -34,12 +34,13 @@ std::string_view DivisionOpening(TAlignment align) {
   return "";
 }
 
+// A change of style often closes or opens nothing.
 void CloseStyles(TPageLine& line, TFontStyles styles) {
-  line += kStyleClosings[styles & kTaggedStyles];
+  if (styles & kTaggedStyles) line += kStyleClosings[styles & kTaggedStyles];
 }
 
 void OpenStyles(TPageLine& line, TFontStyles styles) {
-  line += kStyleOpenings[styles & kTaggedStyles];
+  if (styles & kTaggedStyles) line += kStyleOpenings[styles & kTaggedStyles];
 }
 
 }  // namespace

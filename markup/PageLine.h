@@ -13,7 +13,9 @@ namespace quelvar {
 
 class TPageLine {
  public:
-  TPageLine& operator+=(std::string_view text) {
+  // Inlined also where the walk appends at many places in one function: a
+  // call would cost more than the copy of a short tag.
+  [[gnu::always_inline]] TPageLine& operator+=(std::string_view text) {
     if (capacity_ - size_ < text.size()) Grow(text.size());
     std::memcpy(data_.get() + size_, text.data(), text.size());
     size_ += text.size();

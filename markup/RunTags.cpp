@@ -45,17 +45,12 @@ TRunTags::TRunTags(const std::vector<TTextAttr>& attrs) : openings_(attrs.size()
   }
 }
 
-void TRunTags::Open(TRunState& s, std::uint32_t attr) {
-  TPiece& opening = openings_[attr];
-  if (opening.Size == 0) {
-    const std::size_t start = s.Line.Size();
-    OpenFont(s);
-    OpenStyle(s);
-    opening = {made_.size(), s.Line.Size() - start};
-    made_ += s.Line.View().substr(start);
-    return;
-  }
-  s.Line += std::string_view(made_).substr(opening.Start, opening.Size);
+void TRunTags::Make(TRunState& s, std::uint32_t attr) {
+  const std::size_t start = s.Line.Size();
+  OpenFont(s);
+  OpenStyle(s);
+  openings_[attr] = {made_.size(), s.Line.Size() - start};
+  made_ += s.Line.View().substr(start);
 }
 
 }  // namespace quelvar

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "markup/RunState.h"
@@ -24,7 +25,11 @@ class TRunTags {
 
   std::uint32_t FontKey(std::uint32_t attr) const { return fontKeys_[attr]; }
   // Opens a run in s.CurAttr, which is the set at index attr.
-  void Open(TRunState& s, std::uint32_t attr);
+  void Open(TRunState& s, std::uint32_t attr) {
+    const TPiece& opening = openings_[attr];
+    if (opening.Size == 0) return Make(s, attr);
+    s.Line += std::string_view(made_.data() + opening.Start, opening.Size);
+  }
   // Closes the run in s.PrevAttr.
   void Close(TRunState& s) const { s.Line += closings_[s.PrevAttr->Style]; }
 
@@ -33,6 +38,9 @@ class TRunTags {
     std::size_t Start = 0;
     std::size_t Size = 0;  // 0 until made: an opening holds a font tag
   };
+
+  // Opens the run as the emitters do and keeps what they wrote.
+  void Make(TRunState& s, std::uint32_t attr);
 
   std::vector<std::uint32_t> fontKeys_;
   std::vector<TPiece> openings_;  // by set, in made_

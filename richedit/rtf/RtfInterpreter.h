@@ -88,6 +88,14 @@ class TInterpreter {
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
   void CharChanged() { events_.CharFormatChanged(); }
+  // A word that sets what is already set changes nothing, so the next text
+  // keeps its attributes without looking them up again.
+  template <typename T>
+  void SetChar(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    CharChanged();
+  }
   // The code page follows the font, so only a change of font looks it up again.
   void FontChanged() {
     codePageStale_ = true;
