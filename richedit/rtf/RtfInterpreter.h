@@ -83,7 +83,11 @@ class TInterpreter {
   // when that is the code page selected.
   void EmitBodyBytes(std::string_view bytes);
   void FlushSurrogate();
-  void SelectCodePage();
+  // A font table entry's code page is set while its name is read.
+  void SelectCodePage() {
+    if (codePageStale_ || Destination() == TWordId::FontTable) LookUpCodePage();
+  }
+  void LookUpCodePage();
 
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
