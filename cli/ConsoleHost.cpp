@@ -105,6 +105,9 @@ void TConsoleHost::SavePage(const THtmlList& html, const std::string&, TEarlyPag
   TSaveRules rules = Rules();
   // The page's pictures go first: a page is never left pointing at none.
   if (structured_) structured_->SaveMedia(rules, files_.Created);
+  // A page waiting in the batch for this target is put in place first, so
+  // this one finds it there, as one page at a time would.
+  if (batch_ && page_ != "-") batch_->Prepare(page_);
   if (Batched(html) && !std::filesystem::is_symlink(there)) {
     SaveInBatch(html, rules);
     return;
@@ -135,7 +138,6 @@ bool TConsoleHost::Batched(const THtmlList& html) const {
 // The page waits in the batch when it replaces its target by a rename;
 // written in place or to a stream, it is finished at once.
 void TConsoleHost::SaveInBatch(const THtmlList& html, const TSaveRules& rules) {
-  batch_->Prepare(page_);
   auto save = WritePageFile(html, page_, rules);
   if (save->Kind() != platform::TSaveKind::Replace) {
     Saved(CommitPageFile(*save, page_));

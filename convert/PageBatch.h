@@ -29,7 +29,8 @@ class TPageBatch {
 
   explicit TPageBatch(TOnFailure onFailure) : onFailure_(std::move(onFailure)) {}
 
-  // Before the page for target is written.
+  // Before a page for target is written, in the batch or saved on its own:
+  // a page waiting for the same target is put in place first.
   void Prepare(const std::string& target);
   // A page written to its new file, neither flushed nor committed, without a
   // transfer check (it is committed after its conversion has ended).

@@ -1,5 +1,7 @@
 #include "windowmodel/ConvertCommand.h"
 
+#include <optional>
+
 #include "convert/Conversion.h"
 #include "windowmodel/ProgressScale.h"
 #include "windowmodel/PumpPacer.h"
@@ -24,18 +26,33 @@ class TConvertCommand::THost : public TConvertHost {
     scale_ = TProgressScale(max);
     view_.SetProgressMax(scale_.BarMax());
   }
+  // A bar may paint itself at every move (Qt's does, at once), so a move
+  // waits for the next pump that reaches the view; an empty and a full bar
+  // show at once.
   void SetProgressPosition(std::size_t position) override {
-    if (const std::optional<int> bar = scale_.Move(position)) view_.SetProgressPosition(*bar);
+    const std::optional<int> bar = scale_.Move(position);
+    if (!bar) return;
+    pending_ = bar;
+    if (*bar == 0 || *bar == scale_.BarMax()) ShowPending();
   }
   void ProcessMessages() override {
-    if (pacer_.Due()) view_.ProcessMessages();
+    if (!pacer_.Due()) return;
+    ShowPending();
+    view_.ProcessMessages();
   }
   bool Canceled() override { return command_.Canceled; }
 
  private:
+  void ShowPending() {
+    if (!pending_) return;
+    view_.SetProgressPosition(*pending_);
+    pending_.reset();
+  }
+
   TConvertCommand& command_;
   TWindowView& view_;
   TProgressScale scale_{0};
+  std::optional<int> pending_;  // a move not shown yet
   TPumpPacer pacer_;
 };
 

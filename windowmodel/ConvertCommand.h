@@ -1,7 +1,8 @@
 // The convert command of a main window, whatever its toolkit: it drives
 // quelvar::Convert through a TWindowView, switches the view between the idle
 // and converting states, scales the progress to the view's int range
-// (TProgressScale), paces the pump (TPumpPacer) and keeps the cancel flag.
+// (TProgressScale), paces the pump (TPumpPacer) and with it the bar's moves,
+// and keeps the cancel flag.
 // Errors leave Run after the view is idle again; the front end shows them
 // through its error reporting.
 #pragma once

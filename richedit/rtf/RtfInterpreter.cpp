@@ -102,7 +102,10 @@ bool TInterpreter::OnGroupEnd() {
   if (closed.Font != State().Char.Font || closedDestination != Destination()) {
     codePageStale_ = true;
   }
-  if (!(closed == State().Char)) CharChanged();
+  // A font or colour table read changes what an unchanged state looks like.
+  const bool tableRead =
+      closedDestination == TWordId::FontTable || closedDestination == TWordId::ColorTable;
+  if (tableRead || !(closed == State().Char)) CharChanged();
   return true;
 }
 

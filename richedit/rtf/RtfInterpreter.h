@@ -83,11 +83,23 @@ class TInterpreter {
   // when that is the code page selected.
   void EmitBodyBytes(std::string_view bytes);
   void FlushSurrogate();
-  void SelectCodePage();
+  // A font table entry's code page is set while its name is read.
+  void SelectCodePage() {
+    if (codePageStale_ || Destination() == TWordId::FontTable) LookUpCodePage();
+  }
+  void LookUpCodePage();
 
   TGroupState& State() { return stack_.back(); }
   TWordId Destination() const { return stack_.back().Destination; }
   void CharChanged() { events_.CharFormatChanged(); }
+  // A word that sets what is already set changes nothing, so the next text
+  // keeps its attributes without looking them up again.
+  template <typename T>
+  void SetChar(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    CharChanged();
+  }
   // The code page follows the font, so only a change of font looks it up again.
   void FontChanged() {
     codePageStale_ = true;

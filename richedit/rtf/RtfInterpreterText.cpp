@@ -49,10 +49,8 @@ std::size_t PassEnd(std::string_view bytes, std::size_t i, const std::array<bool
 
 }  // namespace
 
-void TInterpreter::SelectCodePage() {
-  // A font table entry's code page is set while its name is read.
+void TInterpreter::LookUpCodePage() {
   const bool inFontTable = Destination() == TWordId::FontTable;
-  if (!codePageStale_ && !inFontTable) return;
   codePageStale_ = false;
   int codePage = 0;
   if (inFontTable) {

@@ -74,15 +74,16 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       state.Para = {};
       break;
     case TWordId::Plain:
-      state.Char = {};
-      FontChanged();
+      if (!(state.Char == TCharState{})) {
+        state.Char = {};
+        FontChanged();
+      }
       break;
     case TWordId::Alignment:
       state.Para.Alignment = static_cast<TAlignment>(value);
       break;
     case TWordId::UnderlineNone:
-      state.Char.Style &= static_cast<TFontStyles>(~fsUnderline);
-      CharChanged();
+      SetChar(state.Char.Style, static_cast<TFontStyles>(state.Char.Style & ~fsUnderline));
       break;
     case TWordId::DocCodePage:
       SetDocumentCodePage(value);
@@ -91,8 +92,7 @@ void TInterpreter::OnFlag(TWordId id, int value) {
       if (state.Destination == TWordId::ParaNumbering) stack_[pnOwner_].Para.PnBullet = true;
       break;
     case TWordId::Vertical:
-      state.Char.Vertical = static_cast<TVertical>(value);
-      CharChanged();
+      SetChar(state.Char.Vertical, static_cast<TVertical>(value));
       break;
     default:
       OnStructureFlag(id, value);
@@ -107,8 +107,7 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
   }
   const auto mask = static_cast<std::uint8_t>(bit);
   std::uint8_t& bits = id == TWordId::Effect ? ch.Effects : ch.Style;
-  bits = on ? bits | mask : bits & static_cast<std::uint8_t>(~mask);
-  CharChanged();
+  SetChar(bits, static_cast<std::uint8_t>(on ? bits | mask : bits & ~mask));
 }
 
 void TInterpreter::OnValue(TWordId id, int value) {
@@ -117,8 +116,8 @@ void TInterpreter::OnValue(TWordId id, int value) {
     case TWordId::Font:
       if (state.Destination == TWordId::FontTable) {
         tables_.Fonts.Begin(value);
-      } else if (tables_.Fonts.Find(value) >= 0) {
-        state.Char.Font = tables_.Fonts.Find(value);
+      } else if (const int font = tables_.Fonts.Find(value); font >= 0 && font != state.Char.Font) {
+        state.Char.Font = font;
         FontChanged();
       }
       break;
@@ -127,23 +126,19 @@ void TInterpreter::OnValue(TWordId id, int value) {
       FontChanged();
       break;
     case TWordId::FontSize:
-      if (value > 0) state.Char.HalfPoints = value;
-      CharChanged();
+      if (value > 0) SetChar(state.Char.HalfPoints, value);
       break;
     case TWordId::Color:
-      state.Char.Color = value;
-      CharChanged();
+      SetChar(state.Char.Color, value);
       break;
     case TWordId::Background:
-      state.Char.Background = value;
-      CharChanged();
+      SetChar(state.Char.Background, value);
       break;
     case TWordId::Raise:
     case TWordId::Lower:
-      state.Char.Vertical = value <= 0             ? TVertical::Baseline
-                            : id == TWordId::Raise ? TVertical::Super
-                                                   : TVertical::Sub;
-      CharChanged();
+      SetChar(state.Char.Vertical, value <= 0             ? TVertical::Baseline
+                                   : id == TWordId::Raise ? TVertical::Super
+                                                          : TVertical::Sub);
       break;
     case TWordId::AnsiCodePage:
       if (codepages::TByteDecoder::Supports(value)) SetDocumentCodePage(value);

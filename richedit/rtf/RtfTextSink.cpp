@@ -60,7 +60,7 @@ void TTextSink::StartParagraph(const TGroupState& state) {
   }
 }
 
-void TTextSink::PrepareBody(const TGroupState& state) {
+inline void TTextSink::PrepareBody(const TGroupState& state) {
   if (!paragraphStarted_) StartParagraph(state);
   if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
   const std::uint32_t index = AttrIndex(state.Char);

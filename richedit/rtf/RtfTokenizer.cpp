@@ -85,6 +85,8 @@ __m128i Load(const char* p) {
 #endif
 
 constexpr std::size_t kVector = 16;
+// The input passing text is read in: room for it is made once a window.
+constexpr std::size_t kGatherWindow = 4096;
 
 bool EndsRun(unsigned char c, bool highBytes) {
   return kStopsText[c] || (highBytes && c >= 0x80);
@@ -174,25 +176,52 @@ void TGatheredText::Grow(std::size_t bytes) {
   capacity_ = capacity;
 }
 
-// Text bytes from pos_ on up to the next byte that ends a run (or is not
-// ASCII), or the end.
-void TTokenizer::GatherText(TGatheredText& gather) {
+// Passing text from pos on, written through a local pointer into room made
+// for a window of input (each input byte gives at most one byte of text, and
+// a vector stored whole may run a vector past): no member is read again
+// after each byte stored. Returns where it stopped and sets stopped when a
+// byte that does not pass ended it.
+std::size_t TTokenizer::GatherWindow(std::size_t pos, TGatheredText& out,
+                                     const std::array<bool, 256>& passes, bool& stopped) const {
+  const char* const in = in_.data();
+  const std::size_t size = in_.size();
+  const std::size_t end = pos + std::min(size - pos, kGatherWindow);
+  char* const begin = out.Room(end - pos + kVector);
+  char* w = begin;
+  while (pos < end) {
 #ifdef __SSE2__
-  while (pos_ + kVector <= in_.size()) {
-    const __m128i bytes = Load(in_.data() + pos_);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(gather.Room(kVector)), bytes);
-    const unsigned mask = StopMask(bytes, true);
-    const std::size_t at = mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : kVector;
-    const bool stops = mask && EndsRun(static_cast<unsigned char>(in_[pos_ + at]), true);
-    const std::size_t taken = stops || !mask ? at : at + 1;
-    gather.Advance(taken);
-    pos_ += taken;
-    if (stops) return;
-  }
+    if (pos + kVector <= size) {
+      const __m128i bytes = Load(in + pos);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), bytes);
+      const unsigned mask = StopMask(bytes, true);
+      const std::size_t at = mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : kVector;
+      const bool stops = mask && EndsRun(static_cast<unsigned char>(in[pos + at]), true);
+      const std::size_t taken = stops || !mask ? at : at + 1;
+      w += taken;
+      pos += taken;
+      if (!stops) continue;
+    }
 #endif
-  for (; pos_ < in_.size() && !EndsRun(static_cast<unsigned char>(in_[pos_]), true); ++pos_) {
-    gather.Put(in_[pos_]);
+    const auto c = static_cast<unsigned char>(in[pos]);
+    if (!EndsRun(c, true)) {
+      *w++ = static_cast<char>(c);
+      ++pos;
+      continue;
+    }
+    if (IsSkipped(static_cast<char>(c))) {
+      ++pos;
+      continue;
+    }
+    const int byte = c >= 0x80 ? c : PassingHexByte(pos, passes);
+    if (byte < 0 || !passes[static_cast<unsigned char>(byte)]) {
+      stopped = true;
+      break;
+    }
+    *w++ = static_cast<char>(byte);
+    pos += c >= 0x80 ? 1 : 4;
   }
+  out.Advance(static_cast<std::size_t>(w - begin));
+  return pos;
 }
 
 bool TTokenizer::AtText() const {
@@ -204,26 +233,15 @@ bool TTokenizer::AtText() const {
 
 std::size_t TTokenizer::ReadPassingText(TGatheredText& out, const std::array<bool, 256>& passes) {
   const std::size_t before = out.View().size();
-  for (;;) {
-    GatherText(out);
-    if (pos_ >= in_.size()) break;
-    const auto c = static_cast<unsigned char>(in_[pos_]);
-    if (IsSkipped(static_cast<char>(c))) {
-      ++pos_;
-      continue;
-    }
-    const int byte = c >= 0x80 ? c : PassingHexByte(passes);
-    if (byte < 0 || !passes[static_cast<unsigned char>(byte)]) break;
-    out.Put(static_cast<char>(byte));
-    pos_ += c >= 0x80 ? 1 : 4;
-  }
+  bool stopped = false;
+  while (!stopped && pos_ < in_.size()) pos_ = GatherWindow(pos_, out, passes, stopped);
   return out.View().size() - before;
 }
 
-// The byte of a well-formed \'hh at pos_, or -1.
-int TTokenizer::PassingHexByte(const std::array<bool, 256>& passes) const {
-  if (pos_ + 3 >= in_.size() || in_[pos_] != '\\' || in_[pos_ + 1] != '\'') return -1;
-  const int high = HexValue(in_[pos_ + 2]), low = HexValue(in_[pos_ + 3]);
+// The byte of a well-formed \'hh at pos, or -1.
+int TTokenizer::PassingHexByte(std::size_t pos, const std::array<bool, 256>& passes) const {
+  if (pos + 3 >= in_.size() || in_[pos] != '\\' || in_[pos + 1] != '\'') return -1;
+  const int high = HexValue(in_[pos + 2]), low = HexValue(in_[pos + 3]);
   if (high < 0 || low < 0) return -1;
   const int byte = high * 16 + low;
   return passes[static_cast<unsigned char>(byte)] ? byte : -1;

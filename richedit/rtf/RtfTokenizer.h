@@ -67,10 +67,6 @@ class TGatheredText {
     return data_.get() + size_;
   }
   void Advance(std::size_t bytes) { size_ += bytes; }
-  void Put(char c) {
-    *Room(1) = c;
-    ++size_;
-  }
 
  private:
   void Grow(std::size_t bytes);
@@ -106,8 +102,9 @@ class TTokenizer {
   // Reads the parameter, if any, from pos; returns the position after it.
   std::size_t ReadParam(std::size_t pos, TParam& param) const;
   TToken ReadBinary(std::int32_t length);
-  int PassingHexByte(const std::array<bool, 256>& passes) const;
-  void GatherText(TGatheredText& gather);
+  int PassingHexByte(std::size_t pos, const std::array<bool, 256>& passes) const;
+  std::size_t GatherWindow(std::size_t pos, TGatheredText& out, const std::array<bool, 256>& passes,
+                           bool& stopped) const;
 
   std::string_view in_;
   std::size_t pos_ = 0;

@@ -123,21 +123,31 @@ TEST(QuelvarConvertPages, NeverReplacesOneOfTheRunsInputs) {
 }
 
 // As cp does: a second source of the same name must not silently replace
-// the page the first one made a moment before.
+// the page the first one made a moment before, whether the first page still
+// waits to be put in place with the run's other small pages or not, and
+// however big the second page is.
 TEST(QuelvarConvertPages, WillNotOverwriteAPageJustCreated) {
-  TTempDir dir;
-  fs::create_directories(dir.File("a"));
-  fs::create_directories(dir.File("b"));
-  dir.Write("a/dopis.rtf", "first");
-  dir.Write("b/dopis.rtf", "second");
-  const auto result =
-      RunCli("-d " + Quoted(dir.File("out")) + " " + Quoted(dir.File("a/dopis.rtf")) + " " +
-             Quoted(dir.File("b/dopis.rtf")));
-  EXPECT_EQ(result.Exit, 1);
-  EXPECT_EQ(result.Err, "quelvar-convert: will not overwrite just-created '" +
-                            dir.File("out/dopis.htm") + "' with '" + dir.File("b/dopis.rtf") +
-                            "'\n");
-  EXPECT_NE(dir.Read("out/dopis.htm").find("<title>first</title>"), std::string::npos);
+  const std::string big = [] {
+    std::string text;
+    while (text.size() < 3'000'000) text += "second\n";
+    return text;
+  }();
+  for (const std::string& second : {std::string("second"), big}) {
+    TTempDir dir;
+    fs::create_directories(dir.File("a"));
+    fs::create_directories(dir.File("b"));
+    dir.Write("a/dopis.rtf", "first");
+    dir.Write("b/dopis.rtf", second);
+    const auto result =
+        RunCli("-d " + Quoted(dir.File("out")) + " " + Quoted(dir.File("a/dopis.rtf")) + " " +
+               Quoted(dir.File("b/dopis.rtf")));
+    EXPECT_EQ(result.Exit, 1) << second.size();
+    EXPECT_EQ(result.Err, "quelvar-convert: will not overwrite just-created '" +
+                              dir.File("out/dopis.htm") + "' with '" + dir.File("b/dopis.rtf") +
+                              "'\n");
+    EXPECT_NE(dir.Read("out/dopis.htm").find("<title>first</title>"), std::string::npos)
+        << second.size();
+  }
 }
 
 // The README's own example: the folder is made on the first run; on the next

@@ -40,6 +40,15 @@ TEST(RtfAttr, FaceNameCompletedLaterApplies) {
   EXPECT_EQ(AttrAt(doc, 3), AttrAt(doc, 1));
 }
 
+// The word that set the colour is not repeated with a new value: the table
+// read after it changes what the same index means.
+TEST(RtfAttr, ColourTableReadLaterApplies) {
+  const auto doc = ReadRtf(R"({\rtf1\cf1 a{\colortbl;\red255\green0\blue0;}\cf1 b})");
+  ASSERT_EQ(doc.Text, "ab");
+  EXPECT_EQ(AttrAt(doc, 0).Color, clWindowText);
+  EXPECT_EQ(AttrAt(doc, 1).Color, clRed);
+}
+
 using TColorCase = TRow<TColor>;
 class RtfColor : public testing::TestWithParam<TColorCase> {};
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "richedit/codepages/CodePages.h"
 #include "richedit/rtf/RtfTokenizer.h"
 
 namespace quelvar::rtf {
@@ -77,6 +78,32 @@ TEST(Tokenizer, ControlSymbolsCarryTheirLetterForTheLookup) {
     const TToken symbol = tokenizer.Next();
     EXPECT_EQ(symbol.Kind, TTokenKind::Symbol);
     EXPECT_EQ(symbol.Letters, PackedLetters(symbol.Name));
+  }
+}
+
+// Passing text is gathered a window of input at a time, and a vector of it
+// is stored before its end is known: a long stretch with escapes, skipped
+// line ends, raw high bytes and bytes the vector test only nearly stops at
+// (a tab, '|') across many windows keeps every byte.
+TEST(Tokenizer, PassingTextKeepsEveryByteAcrossWindows) {
+  std::string input, expected;
+  for (int i = 0; i < 3000; ++i) {
+    input += "a\tbc\\'e8d|e\r\nf\x9A";
+    expected +=
+        "a\tbc\xE8"
+        "d|ef\x9A";
+  }
+  for (const std::string_view end : {"\\par x", "", "\\'e"}) {
+    SCOPED_TRACE(end);
+    const std::string whole = input + std::string(end);
+    TTokenizer tokenizer(whole);
+    TGatheredText text;
+    EXPECT_EQ(tokenizer.ReadPassingText(text, codepages::Cp1250RoundTrips()), expected.size());
+    EXPECT_EQ(text.View(), expected);
+    const TToken next = tokenizer.Next();
+    EXPECT_EQ(next.Kind, end.empty()        ? TTokenKind::End
+                         : end == "\\par x" ? TTokenKind::Word
+                                            : TTokenKind::Symbol);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -24,6 +25,8 @@ class TRecordingView : public TWindowView {
   std::vector<std::string> Statuses;
   int ProgressMax = -1;
   int ProgressPosition = -1;
+  std::vector<int> Moves;  // every position shown
+  int Pumps = 0;
   bool RunningInPump = false;
   std::function<void()> OnPump;
 
@@ -34,8 +37,12 @@ class TRecordingView : public TWindowView {
   std::string FileName() override { return fileName_; }
   void ShowStatus(std::string_view text) override { Statuses.emplace_back(text); }
   void SetProgressMax(int max) override { ProgressMax = max; }
-  void SetProgressPosition(int position) override { ProgressPosition = position; }
+  void SetProgressPosition(int position) override {
+    ProgressPosition = position;
+    Moves.push_back(position);
+  }
   void ProcessMessages() override {
+    ++Pumps;
     RunningInPump = command_.Running();
     if (OnPump) OnPump();
   }
@@ -65,6 +72,25 @@ TEST(ConvertCommand, RunsBetweenTheTwoStatesAndSavesThePage) {
   EXPECT_FALSE(command.Running());
   EXPECT_EQ(view.ProgressMax, 250);
   EXPECT_TRUE(std::filesystem::exists(dir.File("dopis.htm")));
+}
+
+// A bar may repaint at every move, so moves wait for the pumps that reach
+// the view: no more moves than pumps between an empty and a full bar.
+TEST(ConvertCommand, TheBarMovesOnlyAtPumpsAndEndsFull) {
+  TTempDir dir;
+  constexpr int kLength = 2'000'000;
+  dir.Write("dopis.rtf", "{\\rtf1\\ansi " + std::string(kLength, 'a') + "}");
+  TConvertCommand command;
+  TRecordingView view(command, dir.File("dopis.rtf"));
+  TRichEdit edit;
+  command.Run(view, edit);
+
+  EXPECT_EQ(view.ProgressMax, kLength);
+  EXPECT_NE(std::find(view.Moves.begin(), view.Moves.end(), kLength), view.Moves.end());
+  const auto between = std::count_if(view.Moves.begin(), view.Moves.end(), [](int position) {
+    return position != 0 && position != kLength;
+  });
+  EXPECT_LE(between, view.Pumps);
 }
 
 TEST(ConvertCommand, CancelInThePumpWritesNothingAndStaysSet) {
