@@ -98,7 +98,7 @@ bool TWalk::FontChanged() const {
   return runTags_.FontKey(curRun_) != runTags_.FontKey(prevRun_);
 }
 
-// The font and the styles of the current run.
+// The font and style tags around a run, as the run tags keep them.
 void TWalk::OpenRun() {
   runTags_.Open(s_, curRun_);
 }
