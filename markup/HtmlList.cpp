@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Memory.h"
+
 namespace quelvar {
 
 namespace {
@@ -46,7 +48,13 @@ void THtmlList::Add(std::string_view entry) {
   const std::size_t needed = entry.size() + 2;
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < needed) {
     if (sink_ && !blocks_.empty()) sink_->BlockFull(blocks_.back());
-    blocks_.emplace_back().reserve(std::max(kBlockSize, needed));
+    const bool large = !blocks_.empty();
+    std::string& block = blocks_.emplace_back();
+    block.reserve(std::max(kBlockSize, needed));
+    // A page past its first block is a large one: its next block is filled
+    // whole, so its pages are asked for at once. A small page faults in only
+    // the few it touches.
+    if (large) platform::PrepareForWriting(block.data(), block.capacity());
   }
   std::string& block = blocks_.back();
   block += entry;

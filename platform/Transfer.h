@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/Memory.h"
 
 namespace quelvar::platform {
 
@@ -42,7 +43,10 @@ std::string ReadToEnd(const std::string& name, std::uint64_t expected, const TTr
   TTransfer transfer{check, 0, expected};
   // A stop asked for before the first read is not left to wait behind it.
   transfer.Ask();
-  std::string bytes(expected, '\0');
+  std::string bytes;
+  bytes.reserve(expected);
+  PrepareForWriting(bytes.data(), expected);
+  bytes.resize(expected);
   while (transfer.Done < expected) {
     const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);
     const std::size_t got = readSome(bytes.data() + transfer.Done, room, transfer);
