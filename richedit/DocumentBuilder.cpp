@@ -1,11 +1,31 @@
 #include "richedit/DocumentBuilder.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
+#include "platform/Memory.h"
 #include "richedit/codepages/CodePages.h"
 
 namespace quelvar {
+
+namespace {
+
+// How far ahead of the filling the room's pages are asked for, and where
+// that begins: below it a document takes its pages as it touches them.
+constexpr std::size_t kPrepareAhead = 256 * 1024;
+
+template <typename T>
+void PrepareAhead(T* data, std::size_t used, std::size_t capacity, std::size_t& prepared) {
+  const std::size_t filled = used * sizeof(T);
+  if (filled < prepared) return;
+  prepared = std::min(capacity * sizeof(T), filled + kPrepareAhead);
+  if (prepared > filled) {
+    platform::PrepareForWriting(reinterpret_cast<char*>(data) + filled, prepared - filled);
+  }
+}
+
+}  // namespace
 
 TTextAttr DefaultCharAttr() {
   return TTextAttr{clWindowText, "MS Sans Serif", 8, 0};
@@ -19,7 +39,8 @@ std::size_t TDocumentBuilder::AttrHash::operator()(const TTextAttr& a) const {
 }
 
 // In the body: the index map is constructed only after pending_.
-TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial) {
+TDocumentBuilder::TDocumentBuilder(const TTextAttr& initial)
+    : textPrepared_(kPrepareAhead), runsPrepared_(kPrepareAhead) {
   pending_ = Intern(initial);
 }
 
@@ -57,6 +78,11 @@ void TDocumentBuilder::StartCharRunIfChanged() {
   if (!runs.empty() && runs.back().Start == here) runs.pop_back();
   if (!runs.empty() && runs.back().Attr == index) return;
   runs.push_back({here, index});
+  PrepareAhead(runs.data(), runs.size(), runs.capacity(), runsPrepared_);
+}
+
+void TDocumentBuilder::PrepareTextRoom() {
+  PrepareAhead(doc_.Text.data(), doc_.Text.size(), doc_.Text.capacity(), textPrepared_);
 }
 
 void TDocumentBuilder::AppendByte(char byte) {
@@ -70,6 +96,7 @@ void TDocumentBuilder::AppendBytes(std::string_view bytes) {
   StartCharRunIfChanged();
   doc_.Text += bytes;
   endsWithParEnd_ = false;
+  PrepareTextRoom();
 }
 
 void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {

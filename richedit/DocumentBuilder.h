@@ -59,6 +59,8 @@ class TDocumentBuilder {
   TTextOffset Offset() const;
   bool LineEmpty() const { return doc_.Text.size() == lineStart_; }
   void StartCharRunIfChanged();
+  // The pages of the text's reserved room asked for a stretch ahead of it.
+  void PrepareTextRoom();
   void CloseParagraphRun(const TParaFormat& format);
 
   TRichDocument doc_;
@@ -68,6 +70,10 @@ class TDocumentBuilder {
   TTextOffset paraStart_ = 0;
   TTextOffset lineStart_ = 0;
   bool endsWithParEnd_ = false;
+  // Bytes of the text's and the runs' room whose pages are asked for; a
+  // small document faults in its few pages as it goes.
+  std::size_t textPrepared_;
+  std::size_t runsPrepared_;
 };
 
 }  // namespace quelvar
