@@ -85,7 +85,7 @@ __m128i Load(const char* p) {
 #endif
 
 constexpr std::size_t kVector = 16;
-// The input passing text is read in: room for it is made once a window.
+// Passing text is read this much input at a time, with room made once for it.
 constexpr std::size_t kGatherWindow = 4096;
 
 bool EndsRun(unsigned char c, bool highBytes) {
