@@ -179,17 +179,16 @@ void TPageSave::TState::Examine(const TSaveTarget& target) {
 // folder's permissions count: they decide between a new file and in place.
 bool TPageSave::TState::SameTarget(const TState& other) const {
   struct stat mine, theirs;
-  return base == other.base && fstat(Folder(), &mine) == 0 &&
-         fstat(other.Folder(), &theirs) == 0 && SameFile(mine, theirs) &&
-         exists == other.exists && (!exists || SameFile(old, other.old));
+  return base == other.base && fstat(Folder(), &mine) == 0 && fstat(other.Folder(), &theirs) == 0 &&
+         SameFile(mine, theirs) && exists == other.exists && (!exists || SameFile(old, other.old));
 }
 
 // Without blocking: a named pipe nobody reads fails at once instead of
 // waiting; the writes then wait, as any writer to a pipe does.
 void TPageSave::TState::OpenStream(int noFollow) {
   kind = TSaveKind::Stream;
-  file = TFd(
-      openat(Folder(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
+  file =
+      TFd(openat(Folder(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 }
