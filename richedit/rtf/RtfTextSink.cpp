@@ -44,8 +44,13 @@ std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
   if (!attrDirty_) return attrIndex_;
   attrDirty_ = false;
   attrSent_ = false;
+  // A face name read anew changes what a font number's key stands for.
+  if (keysNameVersion_ != tables_.Fonts.NameVersion()) {
+    keysNameVersion_ = tables_.Fonts.NameVersion();
+    attrKeys_.Clear();
+  }
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
-                     ch.Style, tables_.Fonts.NameVersion()};
+                     ch.Style};
   attrIndex_ = attrKeys_.IndexOf(key, [&] { return builder_.Intern(AttrOf(ch)); });
   return attrIndex_;
 }

@@ -64,6 +64,7 @@ class TTextSink final : public TReaderEvents {
   bool attrSent_ = false;  // the builder has attrIndex_
   std::uint32_t attrIndex_ = 0;
   TAttrKeys attrKeys_;
+  unsigned keysNameVersion_ = 0;  // the font table's when attrKeys_ were met
 
   struct TNumberText {
     TTextAttr Attr;
