@@ -59,7 +59,8 @@ class TInterpreter {
   void CloseStructure(TWordId opened);
   [[gnu::noinline]] void OnFlag(TWordId id, int value);
   void OnToggle(TWordId id, int bit, bool on);
-  [[gnu::noinline]] void OnValue(TWordId id, int value);
+  void OnValue(TWordId id, int value);
+  [[gnu::noinline]] void OnOtherValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
   void OnParaValue(TWordId id, int value);
   void OnStructureFlag(TWordId id, int value);
