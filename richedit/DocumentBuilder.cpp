@@ -58,19 +58,12 @@ std::uint32_t TDocumentBuilder::Intern(const TTextAttr& attr) {
   return it->second;
 }
 
-void TDocumentBuilder::SetAttrIndex(std::uint32_t index) {
-  if (index == pending_) return;
-  pending_ = index;
-  pendingChanged_ = true;
-}
-
 TTextOffset TDocumentBuilder::Offset() const {
   if (doc_.Text.size() > kMaxTextOffset) throw std::length_error("text too long");
   return static_cast<TTextOffset>(doc_.Text.size());
 }
 
-void TDocumentBuilder::StartCharRunIfChanged() {
-  if (!pendingChanged_) return;
+void TDocumentBuilder::StartCharRun() {
   pendingChanged_ = false;
   const std::uint32_t index = pending_;
   auto& runs = doc_.Chars;
@@ -89,14 +82,6 @@ void TDocumentBuilder::AppendByte(char byte) {
   StartCharRunIfChanged();
   doc_.Text += byte;
   endsWithParEnd_ = false;
-}
-
-void TDocumentBuilder::AppendBytes(std::string_view bytes) {
-  if (bytes.empty()) return;
-  StartCharRunIfChanged();
-  doc_.Text += bytes;
-  endsWithParEnd_ = false;
-  PrepareTextRoom();
 }
 
 void TDocumentBuilder::AppendCodePoint(char32_t codePoint) {

@@ -29,12 +29,24 @@ class TDocumentBuilder {
 
   // The attributes for the characters that follow.
   void SetAttr(const TTextAttr& attr) { SetAttrIndex(Intern(attr)); }
-  void SetAttrIndex(std::uint32_t index);
+  void SetAttrIndex(std::uint32_t index) {
+    if (index == pending_) return;
+    pending_ = index;
+    pendingChanged_ = true;
+  }
   std::uint32_t PendingAttr() const { return pending_; }
 
   // A Windows-1250 byte, taken as it is.
   void AppendByte(char byte);
-  void AppendBytes(std::string_view bytes);
+  // Inline, with what a change of run or of the reserved room needs out of
+  // line: a densely formatted text calls it for every few characters.
+  void AppendBytes(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (pendingChanged_) StartCharRun();
+    doc_.Text.append(bytes);
+    endsWithParEnd_ = false;
+    if (doc_.Text.size() >= textPrepared_) PrepareTextRoom();
+  }
   // A Unicode character, transcoded to Windows-1250 or kept as a wide one.
   void AppendCodePoint(char32_t codePoint);
   // Ends the current paragraph with CR LF; format applies to all of it,
@@ -58,7 +70,10 @@ class TDocumentBuilder {
   // offsets that runs can hold.
   TTextOffset Offset() const;
   bool LineEmpty() const { return doc_.Text.size() == lineStart_; }
-  void StartCharRunIfChanged();
+  void StartCharRunIfChanged() {
+    if (pendingChanged_) StartCharRun();
+  }
+  void StartCharRun();
   // The pages of the text's reserved room asked for a stretch ahead of it.
   void PrepareTextRoom();
   void CloseParagraphRun(const TParaFormat& format);

@@ -37,10 +37,16 @@ void TFontTable::Begin(int number) {
   nameDone_ = false;
   pictureFont_ = false;
   nameLength_ = 0;
-  const auto [it, added] = byNumber_.try_emplace(number, static_cast<int>(fonts_.size()));
   // A repeated number keeps its first entry.
-  entry_ = added ? it->second : -1;
-  if (added) fonts_.emplace_back();
+  const bool added = Find(number) < 0;
+  entry_ = added ? static_cast<int>(fonts_.size()) : -1;
+  if (!added) return;
+  if (number >= 0 && number < kDirectFontNumbers) {
+    byDirectNumber_[number] = entry_;
+  } else {
+    byNumber_.emplace(number, entry_);
+  }
+  fonts_.emplace_back();
 }
 
 TFont* TFontTable::Entry() {
@@ -86,7 +92,7 @@ void TFontTable::AddNameChar(char32_t c) {
   AppendUtf8(name, c);
 }
 
-int TFontTable::Find(int number) const {
+int TFontTable::FindOther(int number) const {
   const auto it = byNumber_.find(number);
   return it == byNumber_.end() ? -1 : it->second;
 }

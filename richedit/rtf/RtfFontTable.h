@@ -5,6 +5,7 @@
 // (Symbol's for a name without one of its own).
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,9 @@ namespace quelvar::rtf {
 
 // The control keeps face names of at most 31 characters.
 inline constexpr std::size_t kMaxFaceLength = 31;
+// Writers number their fonts from 0 up; those numbers are looked up at every
+// \f without hashing.
+inline constexpr int kDirectFontNumbers = 256;
 
 struct TFont {
   std::string Name;  // UTF-8
@@ -35,16 +39,26 @@ class TFontTable {
 
   bool Empty() const { return fonts_.empty(); }
   // The index of font number, or -1.
-  int Find(int number) const;
+  int Find(int number) const {
+    if (number >= 0 && number < kDirectFontNumbers) return byDirectNumber_[number];
+    return FindOther(number);
+  }
   const TFont& operator[](int index) const { return fonts_[static_cast<std::size_t>(index)]; }
   // Changes whenever a face name does.
   unsigned NameVersion() const { return nameVersion_; }
 
  private:
+  int FindOther(int number) const;
   TFont* Entry();
+  static constexpr std::array<int, kDirectFontNumbers> MakeEmptyDirect() {
+    std::array<int, kDirectFontNumbers> direct{};
+    direct.fill(-1);
+    return direct;
+  }
 
   std::vector<TFont> fonts_;
-  std::unordered_map<int, int> byNumber_;
+  std::array<int, kDirectFontNumbers> byDirectNumber_ = MakeEmptyDirect();
+  std::unordered_map<int, int> byNumber_;  // the other numbers
   int entry_ = -1;
   bool nameDone_ = false;
   bool pictureFont_ = false;    // the entry is \fcharset2

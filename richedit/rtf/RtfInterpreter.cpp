@@ -25,7 +25,7 @@ bool TInterpreter::OnToken(const TToken& token) {
     return true;
   }
   if (token.Kind == TTokenKind::GroupEnd) return OnGroupEnd();
-  if (stack_.size() == 1 || SkipsFallback(token)) return true;
+  if (GroupsOpen(0) || SkipsFallback(token)) return true;
   // Past the depth limit the text still counts, in the deepest state kept;
   // control words there would change a state that is not theirs.
   if (overflowDepth_ && token.Kind != TTokenKind::Text && token.Kind != TTokenKind::HexByte) {
@@ -90,8 +90,8 @@ bool TInterpreter::OnGroupEnd() {
     --overflowDepth_;
     return true;
   }
-  if (stack_.size() == 1) return true;  // a stray brace before the document
-  if (stack_.size() == 2) {
+  if (GroupsOpen(0)) return true;  // a stray brace before the document
+  if (GroupsOpen(1)) {
     endState_ = State();
     return false;
   }

@@ -52,19 +52,21 @@ class TInterpreter {
   bool OnGroupEnd();
   void OnWord(const TToken& token);
   void Act(const TControlWord& word, bool hasParam, std::int32_t param);
-  // RtfInterpreterWords.cpp: the control words by kind.
-  void OnDestination(const TControlWord& word);
+  // RtfInterpreterWords.cpp: the control words by kind. The larger kinds
+  // stay out of line, so that Act, called for every word, keeps no frame.
+  [[gnu::noinline]] void OnDestination(const TControlWord& word);
   void OpenStructure(TWordId id, TWordId outer);
   void CloseStructure(TWordId opened);
-  void OnFlag(TWordId id, int value);
+  [[gnu::noinline]] void OnFlag(TWordId id, int value);
   void OnToggle(TWordId id, int bit, bool on);
   void OnValue(TWordId id, int value);
+  [[gnu::noinline]] void OnOtherValue(TWordId id, int value);
   void OnTableValue(TWordId id, int value);
   void OnParaValue(TWordId id, int value);
   void OnStructureFlag(TWordId id, int value);
   void OnStructureValue(TWordId id, int value);
   void ApplyStyle(int number, bool paragraph);
-  void OnSymbol(TWordId id, int value);
+  [[gnu::noinline]] void OnSymbol(TWordId id, int value);
   void EndOf(TWordId id);
 
   // RtfInterpreterText.cpp: characters and where they go.
@@ -90,6 +92,10 @@ class TInterpreter {
   void LookUpCodePage();
 
   TGroupState& State() { return stack_.back(); }
+  // Whether exactly count groups are open (none: before the document's
+  // brace); a pointer compare where the stack's size would divide by the
+  // state's.
+  bool GroupsOpen(std::size_t count) const { return &stack_.back() == stack_.data() + count; }
   TWordId Destination() const { return stack_.back().Destination; }
   void CharChanged() { events_.CharFormatChanged(); }
   // A word that sets what is already set changes nothing, so the next text

@@ -64,7 +64,7 @@ void TInterpreter::LookUpCodePage() {
 }
 
 bool TInterpreter::TakesPassingText() {
-  if (stack_.size() == 1 || overflowDepth_ || fallbackLeft_ > 0) return false;
+  if (GroupsOpen(0) || overflowDepth_ || fallbackLeft_ > 0) return false;
   if (Destination() != TWordId::Body || State().Char.Hidden) return false;
   SelectCodePage();
   return passes_ != nullptr;

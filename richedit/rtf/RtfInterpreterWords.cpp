@@ -110,26 +110,39 @@ void TInterpreter::OnToggle(TWordId id, int bit, bool on) {
   SetChar(bits, static_cast<std::uint8_t>(on ? bits | mask : bits & ~mask));
 }
 
+// The values a formatted text changes all the time, with the others out of
+// line.
 void TInterpreter::OnValue(TWordId id, int value) {
+  TCharState& ch = State().Char;
+  switch (id) {
+    case TWordId::Font:
+      if (Destination() == TWordId::FontTable) break;
+      if (const int font = tables_.Fonts.Find(value); font >= 0 && font != ch.Font) {
+        ch.Font = font;
+        FontChanged();
+      }
+      return;
+    case TWordId::FontSize:
+      if (value > 0) SetChar(ch.HalfPoints, value);
+      return;
+    case TWordId::Color:
+      SetChar(ch.Color, value);
+      return;
+    default:
+      break;
+  }
+  OnOtherValue(id, value);
+}
+
+void TInterpreter::OnOtherValue(TWordId id, int value) {
   TGroupState& state = State();
   switch (id) {
     case TWordId::Font:
-      if (state.Destination == TWordId::FontTable) {
-        tables_.Fonts.Begin(value);
-      } else if (const int font = tables_.Fonts.Find(value); font >= 0 && font != state.Char.Font) {
-        state.Char.Font = font;
-        FontChanged();
-      }
+      tables_.Fonts.Begin(value);
       break;
     case TWordId::DefaultFont:
       tables_.DefaultFont = value;
       FontChanged();
-      break;
-    case TWordId::FontSize:
-      if (value > 0) SetChar(state.Char.HalfPoints, value);
-      break;
-    case TWordId::Color:
-      SetChar(state.Char.Color, value);
       break;
     case TWordId::Background:
       SetChar(state.Char.Background, value);

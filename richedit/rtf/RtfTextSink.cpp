@@ -40,12 +40,16 @@ TParaFormat TTextSink::FormatOf(const TParaState& para) const {
   return {para.Alignment, bullet ? NumberingBullet : NumberingNone};
 }
 
-std::uint32_t TTextSink::AttrIndex(const TCharState& ch) {
-  if (!attrDirty_) return attrIndex_;
+std::uint32_t TTextSink::LookUpAttrIndex(const TCharState& ch) {
   attrDirty_ = false;
   attrSent_ = false;
+  // A face name read anew changes what a font number's key stands for.
+  if (keysNameVersion_ != tables_.Fonts.NameVersion()) {
+    keysNameVersion_ = tables_.Fonts.NameVersion();
+    attrKeys_.Clear();
+  }
   const TAttrKey key{tables_.FontOf(ch), tables_.Colors.Color(ch.Color), ch.HalfPoints / 2,
-                     ch.Style, tables_.Fonts.NameVersion()};
+                     ch.Style};
   attrIndex_ = attrKeys_.IndexOf(key, [&] { return builder_.Intern(AttrOf(ch)); });
   return attrIndex_;
 }
@@ -60,13 +64,9 @@ void TTextSink::StartParagraph(const TGroupState& state) {
   }
 }
 
-inline void TTextSink::PrepareBody(const TGroupState& state) {
+void TTextSink::PrepareParagraph(const TGroupState& state) {
   if (!paragraphStarted_) StartParagraph(state);
   if (!numberText_.empty()) FlushNumberText(FormatOf(state.Para).Numbering == NumberingBullet);
-  const std::uint32_t index = AttrIndex(state.Char);
-  if (attrSent_) return;
-  attrSent_ = true;
-  builder_.SetAttrIndex(index);
 }
 
 void TTextSink::BeforeContent() {

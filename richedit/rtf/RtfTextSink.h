@@ -43,10 +43,20 @@ class TTextSink final : public TReaderEvents {
   TParaFormat FormatOf(const TParaState& para) const;
   // The builder's index of the state's attributes, worked out again only
   // after a change.
-  std::uint32_t AttrIndex(const TCharState& ch);
+  std::uint32_t AttrIndex(const TCharState& ch) {
+    return attrDirty_ ? LookUpAttrIndex(ch) : attrIndex_;
+  }
+  std::uint32_t LookUpAttrIndex(const TCharState& ch);
   // Before document text: the number text waiting for its paragraph, then
-  // the attributes in force.
-  void PrepareBody(const TGroupState& state);
+  // the attributes in force. Inline, as it comes before every piece of text.
+  void PrepareBody(const TGroupState& state) {
+    if (!paragraphStarted_ || !numberText_.empty()) PrepareParagraph(state);
+    const std::uint32_t index = AttrIndex(state.Char);
+    if (attrSent_) return;
+    attrSent_ = true;
+    builder_.SetAttrIndex(index);
+  }
+  void PrepareParagraph(const TGroupState& state);
   void BeforeContent();
   // Document text that goes in as it is.
   void AppendText(std::string_view bytes, const TGroupState& state);
@@ -64,6 +74,7 @@ class TTextSink final : public TReaderEvents {
   bool attrSent_ = false;  // the builder has attrIndex_
   std::uint32_t attrIndex_ = 0;
   TAttrKeys attrKeys_;
+  unsigned keysNameVersion_ = 0;  // the font table's when attrKeys_ were met
 
   struct TNumberText {
     TTextAttr Attr;

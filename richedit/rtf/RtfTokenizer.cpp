@@ -283,10 +283,14 @@ TToken TTokenizer::ReadWord() {
   const char* const in = in_.data();
   const std::size_t size = in_.size();
   const std::size_t start = pos_;
-  std::size_t pos = RangeEnd(in, size, start, kLetters);
-  const std::size_t length = pos - start;
   TParam param;
-  pos = ReadParam(pos, param);
+  std::size_t pos = 0;
+  std::size_t length = ReadShortWord(start, param, pos);
+  if (length == 0) {
+    const std::size_t letters = RangeEnd(in, size, start, kLetters);
+    length = letters - start;
+    pos = ReadParam(letters, param);
+  }
   if (pos < size && in[pos] == ' ') ++pos;
   pos_ = pos;
   if (length > kMaxWordLength)
@@ -298,6 +302,37 @@ TToken TTokenizer::ReadWord() {
   // Built whole, not field by field: a token written in parts and then
   // copied whole stalls the copy on every control word.
   return TToken{TTokenKind::Word, name, param.Present, param.Value, {}, letters};
+}
+
+// Most words are a few letters and a few digits: one vector of input shows
+// where both end, without a scan for each.
+std::size_t TTokenizer::ReadShortWord(std::size_t start, TParam& param, std::size_t& end) const {
+#ifdef __SSE2__
+  const char* const in = in_.data();
+  if (start + kVector > in_.size()) return 0;
+  const __m128i bytes = Load(in + start);
+  const auto letters = static_cast<unsigned>(_mm_movemask_epi8(
+      InRange(_mm_or_si128(bytes, _mm_set1_epi8(kLetters.Fold)), kLetters.First, kLetters.Span)));
+  const auto digits =
+      static_cast<unsigned>(_mm_movemask_epi8(InRange(bytes, kDigits.First, kDigits.Span)));
+  const auto length = static_cast<std::size_t>(__builtin_ctz(~letters));
+  // Room for a sign and eight digits after the letters, all inside the vector.
+  if (length + 1 + sizeof(std::uint64_t) > kVector) return 0;
+  const bool negative = in[start + length] == '-' && (digits >> (length + 1) & 1);
+  const std::size_t first = length + (negative ? 1 : 0);
+  const auto count = static_cast<std::size_t>(__builtin_ctz(~(digits >> first)));
+  // Digits up to the vector's end may go on past it.
+  if (count > sizeof(std::uint64_t) || first + count == kVector) return 0;
+  end = start + first + count;
+  if (count > 0) {
+    const auto value = static_cast<std::int32_t>(DigitsAt(in + start + first, count));
+    param = {true, negative ? -value : value};
+  }
+  return length;
+#else
+  (void)start, (void)param, (void)end;
+  return 0;
+#endif
 }
 
 std::size_t TTokenizer::ReadParam(std::size_t pos, TParam& param) const {

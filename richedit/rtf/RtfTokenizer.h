@@ -101,6 +101,9 @@ class TTokenizer {
   };
   // Reads the parameter, if any, from pos; returns the position after it.
   std::size_t ReadParam(std::size_t pos, TParam& param) const;
+  // A word's letters and parameter from one load where they end within it:
+  // returns the letters' length, with end after the parameter; 0 otherwise.
+  std::size_t ReadShortWord(std::size_t start, TParam& param, std::size_t& end) const;
   TToken ReadBinary(std::int32_t length);
   int PassingHexByte(std::size_t pos, const std::array<bool, 256>& passes) const;
   std::size_t GatherWindow(std::size_t pos, TGatheredText& out, const std::array<bool, 256>& passes,

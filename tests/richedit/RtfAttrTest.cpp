@@ -1,6 +1,9 @@
 // The character and paragraph attributes ReadRtf reports.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RtfTestSupport.h"
 #include "richedit/rtf/RtfReader.h"
 
@@ -22,6 +25,25 @@ TEST(RtfAttr, FaceSizeColourAndStyleByRuns) {
   EXPECT_EQ(AttrAt(doc, 1), (TTextAttr{clBlue, "Times New Roman", 10,
                                        fsBold | fsItalic | fsUnderline | fsStrikeOut}));
   EXPECT_EQ(AttrAt(doc, 2), (TTextAttr{clWindowText, "Arial", 12, 0}));
+}
+
+// Thousands of attribute sets, met once and again in another order and
+// mixed with styles: each character keeps its own.
+TEST(RtfAttr, ManyAttributeSetsEachFoundAgain) {
+  constexpr int kSizes = 3000;
+  std::string body;
+  std::vector<TTextAttr> expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kSizes; ++i) {
+      const int size = round == 0 ? i + 1 : kSizes - i;
+      const bool bold = (size + round) % 3 == 0;
+      body += "\\fs" + std::to_string(size * 2) + (bold ? "\\b " : "\\b0 ") + "x";
+      expected.push_back({clWindowText, "Arial", size, bold ? fsBold : TFontStyles{0}});
+    }
+  }
+  const auto doc = Read(body + "}");
+  ASSERT_EQ(doc.Text.size(), expected.size());
+  for (std::size_t p = 0; p < expected.size(); ++p) ASSERT_EQ(AttrAt(doc, p), expected[p]) << p;
 }
 
 TEST(RtfAttr, GroupEndRestoresAttributes) {
@@ -102,6 +124,17 @@ TEST_P(RtfFace, Is) {
 const TFaceCase kFaces[] = {
     {"DeffBeforeAnyF", R"({\rtf1\deff1{\fonttbl{\f0 A;}{\f1 B;}}x})", {"B", 12}},
     {"UnknownFKeepsFace", R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\f7 x})", {"B", 12}},
+    // Small font numbers and others are found alike; a number given twice
+    // keeps its first entry.
+    {"FontNumbersOfAnySize",
+     R"({\rtf1{\fonttbl{\f255 A;}{\f256 B;}{\f-3 C;}{\f99999 D;}}\f256\f-3 x})",
+     {"C", 12}},
+    {"RepeatedNumberKeepsFirst",
+     R"({\rtf1{\fonttbl{\f5 A;}{\f5 B;}{\f300 C;}{\f300 D;}}\f5 x})",
+     {"A", 12}},
+    {"RepeatedLargeNumberKeepsFirst",
+     R"({\rtf1{\fonttbl{\f5 A;}{\f300 C;}{\f300 D;}}\f300 x})",
+     {"C", 12}},
     // Regression: read in the control's "MS Sans Serif", where Word and
     // LibreOffice show such a document in Times New Roman.
     {"NoFontTable", R"({\rtf1 x})", {"Times New Roman", 12}},

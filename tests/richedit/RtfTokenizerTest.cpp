@@ -38,6 +38,15 @@ constexpr TWordCase kWords[] = {
     {"fs-x", "fs", false, 0, "-x"},
     {"listoverridetable1", "listoverridetable", true, 1, ""},
     {"ABCdef9", "ABCdef", true, 9, ""},
+    // Where letters, sign and digits fill one vector of input or run past it.
+    {"abcdefg-12345678 x", "abcdefg", true, -12345678, "x"},
+    {"abcdefg-123456789 x", "abcdefg", true, -123456789, "x"},
+    {"abcdefg12345678 x", "abcdefg", true, 12345678, "x"},
+    {"abcdefg123456789", "abcdefg", true, 123456789, ""},
+    {"abcdefgh-1234567x", "abcdefgh", true, -1234567, "x"},
+    {"abcdefghijklmno5", "abcdefghijklmno", true, 5, ""},
+    {"abcdefghijklmnop", "abcdefghijklmnop", false, 0, ""},
+    {"abcdefghijklmnopq-1", "abcdefghijklmnopq", true, -1, ""},
     // Longer than any word RTF defines: no name, so it matches nothing.
     {"abcdefghijklmnopqrstuvwxyzabcdefghijk2 x", "", true, 2, "x"},
 };
