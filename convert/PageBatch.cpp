@@ -44,7 +44,9 @@ void TPageBatch::Add(std::unique_ptr<platform::TPageSave> save, const std::strin
 }
 
 void TPageBatch::Finish() {
-  for (const TWaiting& page : waiting_) page.Save->StartFlush();
+  std::vector<platform::TPageSave*> saves;
+  for (const TWaiting& page : waiting_) saves.push_back(page.Save.get());
+  platform::TPageSave::FlushTogether(saves);
   std::map<std::string, platform::TPageSave*> placedByFolder;
   for (const TWaiting& page : waiting_) {
     try {

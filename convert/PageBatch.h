@@ -2,7 +2,7 @@
 // is added; at Finish the new files go to the disk together, then each
 // replaces its target, so that many small pages do not wait for the disk one
 // after another. Every page still lands whole or not at all. At most
-// kMaxWaiting pages wait (each holds two files open); a page for a target
+// kMaxWaiting pages wait (each holds its new file open); a page for a target
 // that a waiting page has makes those waiting finish first, so that it finds
 // the earlier page in place, as it would one page at a time. A target that
 // is a link is for a page saved on its own: where it leads is the save's

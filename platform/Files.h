@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,7 +120,12 @@ class TPageSave {
   // returns at once, so that a batch's pages, or the blocks of a page written
   // while it is made, go out early and Flush then waits for less.
   void StartFlush() noexcept;
-  void Flush();                                          // TFileError (Write)
+  void Flush();  // TFileError (Write)
+  // Flushes the new files of many saves at once, by one flush of each file
+  // system they are on where that makes every file as durable as its own
+  // Flush would; a save it cannot vouch for is left to its own Flush, which
+  // then tells that save's failure.
+  static void FlushTogether(std::span<TPageSave* const> saves);
   void Commit(TFolderFlush folder = TFolderFlush::Now);  // TFileError (Create) or TStopped
   void FlushFolder() noexcept;
   void Abort() noexcept;

@@ -36,7 +36,8 @@ void CheckInputSize(const std::string& name, std::uint64_t size);
 // Reads to the end: first the size the file reported, then whatever follows
 // (a file that grew, or one that reported 0), through a small buffer so that
 // the end costs no reallocation of the whole. readSome(into, room, transfer)
-// returns the bytes it read, 0 at the end.
+// returns the bytes it read, 0 at the end, and fewer than room only at the
+// end of a file that reported its size.
 template <typename ReadSome>
 std::string ReadToEnd(const std::string& name, std::uint64_t expected, const TTransferCheck& check,
                       ReadSome&& readSome) {
@@ -44,17 +45,23 @@ std::string ReadToEnd(const std::string& name, std::uint64_t expected, const TTr
   // A stop asked for before the first read is not left to wait behind it.
   transfer.Ask();
   std::string bytes;
-  bytes.reserve(expected);
+  bytes.reserve(expected + 1);
   PrepareForWriting(bytes.data(), expected);
-  bytes.resize(expected);
-  while (transfer.Done < expected) {
-    const std::size_t room = std::min<std::uint64_t>(expected - transfer.Done, kTransferChunk);
+  bytes.resize(expected + 1);
+  bool atEnd = false;
+  while (!atEnd && transfer.Done < expected) {
+    // The last read asks for a byte more: coming back without it, it found
+    // the end where the size said, with no further read to show it.
+    const std::uint64_t left = expected - transfer.Done;
+    const std::size_t room = left <= kTransferChunk ? left + 1 : kTransferChunk;
     const std::size_t got = readSome(bytes.data() + transfer.Done, room, transfer);
-    if (got == 0) break;
     transfer.Done += got;
-    transfer.Ask();
+    atEnd = got == 0 || transfer.Done == expected;
+    if (got > 0) transfer.Ask();
   }
   bytes.resize(transfer.Done);
+  if (atEnd) return bytes;
+  CheckInputSize(name, transfer.Done);
   std::array<char, 64 * 1024> more;
   while (const std::size_t got = readSome(more.data(), more.size(), transfer)) {
     bytes.append(more.data(), got);

@@ -1,6 +1,6 @@
 #include "platform/posix/PagePath.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,18 +21,35 @@ constexpr int kMaxLinkHops = 40;
 
 // The kernel's rule for links in folders that others write to (its
 // protected_symlinks guard), applied whether or not the guard is on.
-bool KernelWouldFollow(const struct stat& link, const struct stat& folder) {
+bool KernelWouldFollow(const struct stat& link, int folderFd) {
+  struct stat folder;
+  if (fstat(folderFd, &folder) != 0) return false;
   const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
   return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
-std::string LinkTarget(const std::string& path, const std::string& name) {
+std::string LinkTarget(const TSaveTarget& link, const std::string& name) {
   char buffer[PATH_MAX];
-  const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
+  const ssize_t length =
+      readlinkat(link.Folder->Fd.Get(), link.Base.c_str(), buffer, sizeof buffer);
   if (length < 0) Fail(name, errno);
   if (length == sizeof buffer) Fail(name, ENAMETOOLONG);
   const std::string target(buffer, static_cast<std::size_t>(length));
-  return target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+  return target.starts_with('/') ? target : FolderOf(link.Path) + "/" + target;
+}
+
+// The folder of path open and its last part looked at, not followed.
+TSaveTarget LookAt(const std::string& path, const std::string& name) {
+  TSaveTarget target;
+  target.Path = path;
+  target.Folder = OpenFolder(FolderOf(path));
+  if (!target.Folder) Fail(name, errno);
+  target.Base = BaseOf(path);
+  if (target.Base.empty()) return target;
+  const int fd = target.Folder->Fd.Get();
+  target.LookError =
+      fstatat(fd, target.Base.c_str(), &target.Found, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+  return target;
 }
 
 }  // namespace
@@ -51,17 +68,20 @@ std::string BaseOf(const std::string& path) {
 TSaveTarget ResolveTarget(const std::string& name) {
   std::string path = name;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat link, folder, through;
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {path};
-    if (stat(FolderOf(path).c_str(), &folder) != 0 || !KernelWouldFollow(link, folder)) {
-      return {path};
+    TSaveTarget target = LookAt(path, name);
+    const int fd = target.Folder->Fd.Get();
+    if (target.LookError != 0 || !S_ISLNK(target.Found.st_mode) ||
+        !KernelWouldFollow(target.Found, fd)) {
+      return target;
     }
     // What a stream's link names ("pipe:[...]" behind /dev/stdout) is no path.
-    if (stat(path.c_str(), &through) == 0 && !S_ISREG(through.st_mode) &&
+    struct stat through;
+    if (fstatat(fd, target.Base.c_str(), &through, 0) == 0 && !S_ISREG(through.st_mode) &&
         !S_ISDIR(through.st_mode)) {
-      return {path, true};
+      target.StreamThroughLink = true;
+      return target;
     }
-    path = LinkTarget(path, name);
+    path = LinkTarget(target, name);
   }
   Fail(name, ELOOP);
 }

@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,10 +10,13 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/posix/Fd.h"
+#include "platform/posix/Folders.h"
 #include "platform/posix/PagePath.h"
 #include "platform/posix/PendingFiles.h"
 #include "platform/posix/Transfer.h"
@@ -34,14 +39,6 @@ TFileId IdOf(const struct stat& st) {
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode &&
          a.st_uid == b.st_uid && a.st_gid == b.st_gid;
-}
-
-// Read-write where possible, so that the folder can be flushed after a rename.
-TFd OpenFolder(const std::string& folder, const std::string& name) {
-  TFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.Valid()) fd = TFd(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.Valid()) Fail(TFileAction::Create, name, errno);
-  return fd;
 }
 
 // The umask, read from /proc where it can be: setting it to read it opens a
@@ -77,6 +74,27 @@ bool CanLinkUnnamed() {
   return proc;
 }
 
+// File systems whose syncfs makes every file as durable as the file's own
+// fsync would (FUSE, for one, may pass neither on to where the data lives).
+bool SyncsEveryFile(int fd) {
+  struct statfs system;
+  if (fstatfs(fd, &system) != 0) return false;
+  switch (system.f_type) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The file's own write-back ended without an error: the one place that tells
+// this file's failure apart from another's after a flush of them all.
+bool WrittenOut(int fd) {
+  return sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE) == 0;
+}
+
 std::string ProcPath(int fd) {
   char path[32];
   std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
@@ -92,7 +110,7 @@ struct TPageSave::TState {
   std::uint64_t done = 0;
   std::uint64_t started = 0;  // bytes on their way to the disk
   TSaveKind kind = TSaveKind::Replace;
-  TFd folder;
+  std::shared_ptr<const TFolder> folder;
   std::string base;  // the replaced file's name in folder
   bool exists = false;
   struct stat old = {};
@@ -100,8 +118,11 @@ struct TPageSave::TState {
   TFileId written;
   std::string tempName;  // empty while the new file has no name
   std::unique_ptr<TPendingFile> pending;
+  bool attributesSet = false;
   bool flushed = false;
   bool finished = false;
+
+  int Folder() const { return folder->Fd.Get(); }
 
   void Prepare(const TSaveTarget& target);
   void Examine(const TSaveTarget& target);
@@ -114,7 +135,7 @@ struct TPageSave::TState {
   int CreateNamed();
   bool LinkUnderTempName();
   void ForgetTemp();
-  void SetFinalAttributes() const;
+  void SetFinalAttributes(mode_t newFileMode);
   void ReplaceTarget();
   TTransfer Progress() const {
     return SaveProgress(check, kind == TSaveKind::InPlace, done, expected);
@@ -138,16 +159,17 @@ bool TPageSave::TState::Streams(const TSaveTarget& target) const {
 
 // The folder and the file the save would replace, refused where it may not.
 void TPageSave::TState::Examine(const TSaveTarget& target) {
-  base = BaseOf(target.Path);
-  folder = OpenFolder(FolderOf(target.Path), name);
+  base = target.Base;
+  folder = target.Folder;
   if (base.empty()) Fail(TFileAction::Create, name, EISDIR);
-  exists = fstatat(folder.Get(), base.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!exists && errno != ENOENT) Fail(TFileAction::Create, name, errno);
+  exists = target.LookError == 0;
+  if (!exists && target.LookError != ENOENT) Fail(TFileAction::Create, name, target.LookError);
+  old = target.Found;
   if (exists && S_ISDIR(old.st_mode)) Fail(TFileAction::Create, name, EISDIR);
   if (exists && S_ISREG(old.st_mode)) {
     // No write bits means read-only also for root, whom access() lets through.
     if ((old.st_mode & 0222) == 0) Fail(TFileAction::Create, name, EACCES);
-    if (faccessat(folder.Get(), base.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (faccessat(Folder(), base.c_str(), W_OK, AT_EACCESS) != 0) {
       Fail(TFileAction::Create, name, errno);
     }
   }
@@ -157,17 +179,16 @@ void TPageSave::TState::Examine(const TSaveTarget& target) {
 // folder's permissions count: they decide between a new file and in place.
 bool TPageSave::TState::SameTarget(const TState& other) const {
   struct stat mine, theirs;
-  return base == other.base && fstat(folder.Get(), &mine) == 0 &&
-         fstat(other.folder.Get(), &theirs) == 0 && SameFile(mine, theirs) &&
-         exists == other.exists && (!exists || SameFile(old, other.old));
+  return base == other.base && fstat(Folder(), &mine) == 0 && fstat(other.Folder(), &theirs) == 0 &&
+         SameFile(mine, theirs) && exists == other.exists && (!exists || SameFile(old, other.old));
 }
 
 // Without blocking: a named pipe nobody reads fails at once instead of
 // waiting; the writes then wait, as any writer to a pipe does.
 void TPageSave::TState::OpenStream(int noFollow) {
   kind = TSaveKind::Stream;
-  file = TFd(
-      openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
+  file =
+      TFd(openat(Folder(), base.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 }
@@ -175,7 +196,7 @@ void TPageSave::TState::OpenStream(int noFollow) {
 // False where the folder takes no new file but the page could be rewritten.
 bool TPageSave::TState::OpenNewFile() {
   int fd = -1;
-  if (CanLinkUnnamed()) fd = openat(folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (CanLinkUnnamed()) fd = openat(Folder(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0 && !FolderNotWritable(errno)) fd = CreateNamed();
   if (fd >= 0) {
     file = TFd(fd);
@@ -190,7 +211,7 @@ bool TPageSave::TState::OpenNewFile() {
 
 void TPageSave::TState::OpenInPlace() {
   kind = TSaveKind::InPlace;
-  file = TFd(openat(folder.Get(), base.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  file = TFd(openat(Folder(), base.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.Valid()) Fail(TFileAction::Create, name, errno);
 }
 
@@ -198,8 +219,8 @@ void TPageSave::TState::OpenInPlace() {
 int TPageSave::TState::CreateNamed() {
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     tempName = TempName();
-    pending = std::make_unique<TPendingFile>(folder.Get(), tempName);
-    const int fd = openat(folder.Get(), tempName.c_str(),
+    pending = std::make_unique<TPendingFile>(Folder(), tempName);
+    const int fd = openat(Folder(), tempName.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
     const int error = errno;
@@ -214,8 +235,8 @@ int TPageSave::TState::CreateNamed() {
 bool TPageSave::TState::LinkUnderTempName() {
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
     tempName = TempName();
-    pending = std::make_unique<TPendingFile>(folder.Get(), tempName);
-    if (linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), folder.Get(), tempName.c_str(),
+    pending = std::make_unique<TPendingFile>(Folder(), tempName);
+    if (linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), Folder(), tempName.c_str(),
                AT_SYMLINK_FOLLOW) == 0) {
       return true;
     }
@@ -234,8 +255,10 @@ void TPageSave::TState::ForgetTemp() {
 
 // The old page's permissions without setuid and setgid, its owner and group
 // where the process may give them; set before the page gets its name.
-void TPageSave::TState::SetFinalAttributes() const {
-  mode_t mode = NewFileMode();
+void TPageSave::TState::SetFinalAttributes(mode_t newFileMode) {
+  if (attributesSet) return;
+  attributesSet = true;
+  mode_t mode = newFileMode;
   if (exists && S_ISREG(old.st_mode)) {
     if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) {
       [[maybe_unused]] const int ignored = fchown(file.Get(), static_cast<uid_t>(-1), old.st_gid);
@@ -249,13 +272,13 @@ void TPageSave::TState::ReplaceTarget() {
   bool named = !tempName.empty();
   if (!named) {
     // A new page can be linked in under its own name in one step.
-    if (!exists && linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), folder.Get(), base.c_str(),
+    if (!exists && linkat(AT_FDCWD, ProcPath(file.Get()).c_str(), Folder(), base.c_str(),
                           AT_SYMLINK_FOLLOW) == 0) {
       return;
     }
     named = (exists || errno == EEXIST) && LinkUnderTempName();
   }
-  if (named && renameat(folder.Get(), tempName.c_str(), folder.Get(), base.c_str()) == 0) {
+  if (named && renameat(Folder(), tempName.c_str(), Folder(), base.c_str()) == 0) {
     ForgetTemp();
     return;
   }
@@ -367,10 +390,34 @@ void TPageSave::StartFlush() noexcept {
 #endif
 }
 
+// One syncfs instead of a flush of each file (each a wait for the disk's
+// cache); where there is none the writes at least all start before the first
+// file's own Flush waits.
+void TPageSave::FlushTogether(std::span<TPageSave* const> saves) {
+  const mode_t newFileMode = NewFileMode();
+  std::map<std::uint64_t, std::vector<TPageSave*>> byFileSystem;
+  for (TPageSave* const save : saves) {
+    TState& s = *save->state_;
+    if (s.flushed || s.kind != TSaveKind::Replace) continue;
+    s.SetFinalAttributes(newFileMode);
+    byFileSystem[s.written.Device].push_back(save);
+  }
+  for (const auto& [device, group] : byFileSystem) {
+    const int someFile = group.front()->state_->file.Get();
+    if (!SyncsEveryFile(someFile)) {
+      for (TPageSave* const save : group) save->StartFlush();
+    } else if (syncfs(someFile) == 0) {
+      for (TPageSave* const save : group) {
+        save->state_->flushed = WrittenOut(save->state_->file.Get());
+      }
+    }
+  }
+}
+
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;
-  if (s.kind == TSaveKind::Replace) s.SetFinalAttributes();
+  if (s.kind == TSaveKind::Replace) s.SetFinalAttributes(NewFileMode());
   if (fsync(s.file.Get()) != 0) Fail(TFileAction::Write, s.name, errno);
   s.flushed = true;
 }
@@ -391,14 +438,14 @@ void TPageSave::Commit(TFolderFlush folder) {
 // The rename itself reaches the disk only with its folder.
 void TPageSave::FlushFolder() noexcept {
   const TState& s = *state_;
-  if (s.kind == TSaveKind::Replace) fsync(s.folder.Get());
+  if (s.kind == TSaveKind::Replace) fsync(s.Folder());
 }
 
 void TPageSave::Abort() noexcept {
   TState& s = *state_;
   if (s.finished) return;
   s.finished = true;
-  if (!s.tempName.empty()) unlinkat(s.folder.Get(), s.tempName.c_str(), 0);
+  if (!s.tempName.empty()) unlinkat(s.Folder(), s.tempName.c_str(), 0);
   s.ForgetTemp();
   s.file.Close();
 }

@@ -242,6 +242,9 @@ void TPageSave::Write(std::string_view bytes) {
 // Windows has no hint to start a write-back early; Flush does all of it.
 void TPageSave::StartFlush() noexcept {}
 
+// Each page's own Flush: Windows flushes no more than one file at a time.
+void TPageSave::FlushTogether(std::span<TPageSave* const>) {}
+
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;

@@ -1,6 +1,7 @@
 // Many pages in one run: they are flushed together, and each must still be
 // the page its source gives alone, whole, with nothing left beside it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -48,6 +49,39 @@ TEST(QuelvarConvertBatch, EveryPageIsThePageItsSourceGivesAlone) {
     ASSERT_EQ(RunCli(Quoted(alone.File(name + ".rtf"))).Exit, 0);
     EXPECT_EQ(dir.Read(name + ".htm"), alone.Read(name + ".htm")) << name;
   }
+}
+
+// A page that cannot be written fails alone: the pages beside it in the
+// batch land whole, a replaced one keeps its mode, new ones get the usual.
+TEST(QuelvarConvertBatch, APageThatCannotBeWrittenFailsAloneAndTheOthersKeepTheirModes) {
+  testing::TTempDir dir;
+  std::string arguments = "-q";
+  for (const char* name : {"a", "read-only", "b", "kept", "c"}) {
+    dir.Write(std::string(name) + ".rtf", Source(0));
+    arguments += ' ' + Quoted(dir.File(std::string(name) + ".rtf"));
+  }
+  dir.Write("read-only.htm", "old");
+  std::filesystem::permissions(dir.File("read-only.htm"), std::filesystem::perms(0444));
+  dir.Write("kept.htm", "old");
+  std::filesystem::permissions(dir.File("kept.htm"), std::filesystem::perms(0604));
+  const mode_t previous = umask(027);
+  const auto result = RunCli(arguments);
+  umask(previous);
+  EXPECT_EQ(result.Exit, 1);
+  EXPECT_EQ(result.Err, "quelvar-convert: Cannot create file " + dir.File("read-only.htm") +
+                            " (Permission denied)\n");
+  EXPECT_EQ(dir.Read("read-only.htm"), "old");
+  const std::string page = dir.Read("a.htm");
+  EXPECT_TRUE(page.ends_with("</html>\r\n"));
+  for (const auto& [name, mode] :
+       {std::pair{"a", 0640}, {"b", 0640}, {"kept", 0604}, {"c", 0640}}) {
+    const std::string file = dir.File(std::string(name) + ".htm");
+    EXPECT_EQ(dir.Read(std::string(name) + ".htm"), page) << name;
+    struct stat st = {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(mode)) << name;
+  }
+  EXPECT_EQ(dir.Names().size(), 10u);
 }
 
 }  // namespace

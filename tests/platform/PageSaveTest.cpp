@@ -233,6 +233,68 @@ TEST(PageSave, FlushesManyPagesBeforeReplacingAny) {
   EXPECT_EQ(dir.Names().size(), 3u);
 }
 
+// Pages flushed together, on two file systems (the disk's and a tmpfs, whose
+// flush is each file's own), land whole with the modes they would get alone;
+// one flushed on its own before and one given up in between change nothing.
+TEST(PageSave, FlushesPagesTogetherAndEachGetsItsMode) {
+  TTempDir dir;
+  const auto tmpfs = TMount::Tmpfs();
+  const TTempDir& other = tmpfs ? tmpfs->Dir() : dir;
+  dir.Write("kept.htm", "old");
+  ASSERT_EQ(chmod(dir.File("kept.htm").c_str(), 0604), 0);
+  dir.Write("given-up.htm", "old");
+  ASSERT_EQ(chmod(dir.File("given-up.htm").c_str(), 0644), 0);
+  const mode_t previous = umask(027);
+  std::vector<std::unique_ptr<TPageSave>> saves;
+  for (const std::string& name : {dir.File("new.htm"), dir.File("kept.htm"), dir.File("alone.htm"),
+                                  dir.File("given-up.htm"), other.File("other.htm")}) {
+    saves.push_back(std::make_unique<TPageSave>(name, 3));
+    saves.back()->Write("new");
+  }
+  saves[2]->Flush();
+  saves[3]->Abort();
+  std::vector<TPageSave*> all;
+  for (const auto& save : saves) all.push_back(save.get());
+  TPageSave::FlushTogether(all);
+  umask(previous);
+  for (const auto& save : saves) save->Commit(TFolderFlush::Later);
+  saves[0]->FlushFolder();
+  const struct {
+    std::string name;
+    std::string bytes;
+    mode_t mode;
+  } pages[] = {
+      {dir.File("new.htm"), "new", 0640},     {dir.File("kept.htm"), "new", 0604},
+      {dir.File("alone.htm"), "new", 0640},   {dir.File("given-up.htm"), "old", 0644},
+      {other.File("other.htm"), "new", 0640},
+  };
+  for (const auto& page : pages) {
+    std::ifstream in(page.name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page.bytes) << page.name;
+    EXPECT_EQ(Stat(page.name).st_mode & 07777, page.mode) << page.name;
+  }
+  EXPECT_EQ(dir.Names().size(), tmpfs ? 4u : 5u);
+}
+
+// Pages of one folder share it only while its name still leads there: a
+// folder moved away keeps the page saved into it, and the new folder of that
+// name gets the next one.
+TEST(PageSave, APageGoesToTheFolderItsNameLeadsToNow) {
+  TTempDir dir;
+  fs::create_directory(dir.File("pages"));
+  TPageSave first(dir.File("pages/a.htm"), 3);
+  first.Write("one");
+  fs::rename(dir.File("pages"), dir.File("moved"));
+  fs::create_directory(dir.File("pages"));
+  TPageSave second(dir.File("pages/b.htm"), 3);
+  second.Write("two");
+  first.Commit();
+  second.Commit();
+  EXPECT_EQ(dir.Read("moved/a.htm"), "one");
+  EXPECT_EQ(dir.Read("pages/b.htm"), "two");
+  EXPECT_FALSE(fs::exists(dir.File("pages/a.htm")));
+}
+
 TEST(PageSave, TellsWhichFileItReplacesAndWhichItWrote) {
   TTempDir dir;
   dir.Write("old.htm", "old");
