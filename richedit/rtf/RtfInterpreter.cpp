@@ -134,6 +134,20 @@ void TInterpreter::OnWord(const TToken& token) {
 }
 
 void TInterpreter::Act(const TControlWord& word, bool hasParam, std::int32_t param) {
+  // Formatted text is mostly these words: one jump by the word, where its
+  // kind and then the word would take two.
+  switch (word.Id) {
+    case TWordId::Style:
+      return OnToggle(TWordId::Style, word.Default, !hasParam || param != 0);
+    case TWordId::Font:
+      return OnValue(TWordId::Font, hasParam ? param : word.Default);
+    case TWordId::FontSize:
+      return OnValue(TWordId::FontSize, hasParam ? param : word.Default);
+    case TWordId::Color:
+      return OnValue(TWordId::Color, hasParam ? param : word.Default);
+    default:
+      break;
+  }
   switch (word.Kind) {
     case TWordKind::Destination:
       return OnDestination(word);
