@@ -90,7 +90,8 @@ bool SyncsEveryFile(int fd) {
 }
 
 // The file's own write-back ended without an error: the one place that tells
-// this file's failure apart from another's after a flush of them all.
+// this file's failure apart from another's after a flush of them all. Told
+// once: a later fsync of the file would not tell it again.
 bool WrittenOut(int fd) {
   return sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE) == 0;
 }
@@ -120,6 +121,7 @@ struct TPageSave::TState {
   std::unique_ptr<TPendingFile> pending;
   bool attributesSet = false;
   bool flushed = false;
+  int flushError = 0;  // told by a flush together, which the file's fsync no longer tells
   bool finished = false;
 
   int Folder() const { return folder->Fd.Get(); }
@@ -406,9 +408,16 @@ void TPageSave::FlushTogether(std::span<TPageSave* const> saves) {
     const int someFile = group.front()->state_->file.Get();
     if (!SyncsEveryFile(someFile)) {
       for (TPageSave* const save : group) save->StartFlush();
-    } else if (syncfs(someFile) == 0) {
+    } else if (syncfs(someFile) != 0) {
+      // What the failed syncfs wrote of a file's inode may not be on the
+      // disk, and the file's fsync would find nothing left to write: the
+      // attributes set anew make it write the inode again.
+      for (TPageSave* const save : group) save->state_->attributesSet = false;
+    } else {
       for (TPageSave* const save : group) {
-        save->state_->flushed = WrittenOut(save->state_->file.Get());
+        TState& s = *save->state_;
+        s.flushed = WrittenOut(s.file.Get());
+        if (!s.flushed) s.flushError = errno;
       }
     }
   }
@@ -417,6 +426,7 @@ void TPageSave::FlushTogether(std::span<TPageSave* const> saves) {
 void TPageSave::Flush() {
   TState& s = *state_;
   if (s.flushed || s.kind == TSaveKind::Stream) return;
+  if (s.flushError != 0) Fail(TFileAction::Write, s.name, s.flushError);
   if (s.kind == TSaveKind::Replace) s.SetFinalAttributes(NewFileMode());
   if (fsync(s.file.Get()) != 0) Fail(TFileAction::Write, s.name, errno);
   s.flushed = true;
