@@ -11,6 +11,7 @@
 
 #include "Child.h"
 #include "CliRunner.h"
+#include "Scratch.h"
 #include "TempDir.h"
 
 namespace quelvar {
@@ -258,6 +259,52 @@ TEST(QuelvarConvertPages, AFullDiskNamesEachPageThatFailed) {
                             ": No space left on device)\n"
                             "quelvar-convert: Stream write error (" +
                             full.File("b.htm") + ": No space left on device)\n");
+}
+
+// A disk that fails under a batch: each page that did not reach it is named,
+// and every page not named is there whole when the disk is read anew; one
+// that was to replace an old page leaves the old page where it failed.
+TEST(QuelvarConvertPages, ADiskFailingUnderABatchNamesEachPageThatDidNotReachIt) {
+  const auto disk = testing::TFailingDisk::Make();
+  if (!disk) GTEST_SKIP() << "cannot make a failing disk here";
+  constexpr int kPages = 20;  // of 170 KB each, more than the disk takes
+  const auto named = [](int i, const char* extension) {
+    std::string name = "s";
+    name += std::to_string(i);
+    return name += extension;
+  };
+  TTempDir sources, alone;
+  std::string text;
+  while (text.size() < 160'000) text.append(79, 'x').push_back('\n');
+  std::string arguments = "-q -d " + Quoted(disk->Dir().Path());
+  for (int i = 0; i < kPages; ++i) {
+    sources.Write(named(i, ".txt"), text);
+    arguments += ' ';
+    arguments += Quoted(sources.File(named(i, ".txt")));
+  }
+  disk->Dir().Write("s0.htm", "old page");
+  sync();
+  const auto result = RunCli(arguments);
+  ASSERT_TRUE(disk->Reopen());
+  ASSERT_EQ(RunCli("-q -d " + Quoted(alone.Path()) + " " + Quoted(sources.File("s0.txt"))).Exit, 0);
+  const std::string page = alone.Read("s0.htm");
+  EXPECT_EQ(result.Exit, 1);
+  int failed = 0;
+  for (int i = 0; i < kPages; ++i) {
+    const std::string name = named(i, ".htm");
+    std::error_code error;
+    const bool there = fs::exists(disk->Dir().File(name), error);
+    std::string shown = "(";
+    shown += disk->Dir().File(name);
+    if (result.Err.find(shown += ": ") == std::string::npos) {
+      EXPECT_TRUE(there && disk->Dir().Read(name) == page) << name << " not named, not whole";
+    } else {
+      ++failed;
+      EXPECT_EQ(there ? disk->Dir().Read(name) : "", i == 0 ? "old page" : "") << name;
+    }
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, kPages);
 }
 
 // Past the file-size limit the kernel used to end the process mid-save

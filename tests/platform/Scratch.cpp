@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -40,6 +42,52 @@ std::unique_ptr<TMount> TMount::WithoutUnnamedFiles() {
 
 TMount::~TMount() {
   if (mounted_) umount2(dir_.Path().c_str(), MNT_DETACH);
+}
+
+std::unique_ptr<TFailingDisk> TFailingDisk::Make() {
+  std::unique_ptr<TFailingDisk> disk(new TFailingDisk);
+  const std::string image = disk->room_.File("disk.img");
+  if (geteuid() != 0 || ::mount("tmpfs", disk->room_.Path().c_str(), "tmpfs", 0, "size=3m") != 0) {
+    return nullptr;
+  }
+  disk->roomMounted_ = true;
+  if (!Run("truncate -s 64M '" + image + "' && mkfs.ext4 -q -O ^has_journal -E nodiscard '" +
+           image + "'") ||
+      !disk->Attach()) {
+    return nullptr;
+  }
+  return disk;
+}
+
+// The image on a free loop device, mounted over the disk's folder.
+bool TFailingDisk::Attach(unsigned long flags) {
+  const std::string command = "losetup -f --show '" + room_.File("disk.img") + "' 2>/dev/null";
+  FILE* const output = popen(command.c_str(), "r");
+  if (!output) return false;
+  char device[64] = {};
+  const bool read = std::fgets(device, sizeof device, output) != nullptr;
+  pclose(output);
+  loop_ = read ? std::string(device, std::strcspn(device, "\n")) : "";
+  return !loop_.empty() &&
+         ::mount(loop_.c_str(), disk_.Path().c_str(), "ext4", flags, nullptr) == 0;
+}
+
+void TFailingDisk::Detach() {
+  if (loop_.empty()) return;
+  umount2(disk_.Path().c_str(), MNT_DETACH);
+  Run("losetup -d " + loop_);
+  loop_.clear();
+}
+
+bool TFailingDisk::Reopen() {
+  Detach();
+  return ::mount("tmpfs", room_.Path().c_str(), "tmpfs", MS_REMOUNT, "size=100m") == 0 &&
+         Attach(MS_RDONLY);
+}
+
+TFailingDisk::~TFailingDisk() {
+  Detach();
+  if (roomMounted_) umount2(room_.Path().c_str(), MNT_DETACH);
 }
 
 bool WaitUntilCatching(pid_t pid, int signal) {
