@@ -23,7 +23,9 @@ namespace quelvar {
 
 class TPageBatch {
  public:
-  static constexpr std::size_t kMaxWaiting = 256;
+  // Each waiting page holds its new file open: well within the usual limit
+  // of 1024 open files, and each flush of the batch serves that many pages.
+  static constexpr std::size_t kMaxWaiting = 512;
   // Told of each page that could not be flushed or put in place.
   using TOnFailure = std::function<void(const Exception&)>;
 

@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "TempDir.h"
+#include "convert/PageBatch.h"
 
 namespace quelvar {
 namespace {
@@ -17,7 +18,7 @@ using testing::Quoted;
 using testing::RunCli;
 
 // More than one batch waits at a time, so that one batch follows another.
-constexpr int kSources = 300;
+constexpr int kSources = TPageBatch::kMaxWaiting + 44;
 
 std::string Source(int i) {
   std::string rtf =
