@@ -8,12 +8,10 @@
 
 namespace quelvar::platform {
 
+// A stretch of a few large pages is asked for in them where the system
+// gives them on request: a 2 MiB page is one fault where 4 KiB pages are
+// 512, and each fault is dear in a virtual machine. Only for memory filled
+// at once: a large page takes its memory whole.
 void PrepareForWriting(void* data, std::size_t bytes) noexcept;
-
-// A large buffer backed by the system's large pages where it gives them on
-// request: a 2 MiB page is one fault where 4 KiB pages are 512, and each
-// fault is dear in a virtual machine. Only a hint, for buffers that are
-// filled soon: a large page takes its memory whole.
-void PreferLargePages(void* data, std::size_t bytes) noexcept;
 
 }  // namespace quelvar::platform

@@ -49,8 +49,6 @@ void TDocumentBuilder::ReserveText(std::size_t bytes) {
   constexpr std::size_t kMinInputBytesPerRun = 3;
   doc_.Text.reserve(bytes);
   doc_.Chars.reserve(bytes / kMinInputBytesPerRun + 1);
-  platform::PreferLargePages(doc_.Text.data(), doc_.Text.capacity());
-  platform::PreferLargePages(doc_.Chars.data(), doc_.Chars.capacity() * sizeof(TCharRun));
 }
 
 std::uint32_t TDocumentBuilder::Intern(const TTextAttr& attr) {

@@ -21,23 +21,22 @@ void AdviseWholePages(void* data, std::size_t bytes, std::uintptr_t page, int ad
 // The large page of x86-64 and of most systems with them.
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 
-}  // namespace
-
-void PrepareForWriting(void* data, std::size_t bytes) noexcept {
-#ifdef MADV_POPULATE_WRITE
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  // A buffer large enough to hold large pages gets them asked for first.
-  if (bytes >= 2 * kLargePage) PreferLargePages(data, bytes);
-  AdviseWholePages(data, bytes, page, MADV_POPULATE_WRITE);
+void PreferLargePages(void* data, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  AdviseWholePages(data, bytes, kLargePage, MADV_HUGEPAGE);
 #else
   (void)data;
   (void)bytes;
 #endif
 }
 
-void PreferLargePages(void* data, std::size_t bytes) noexcept {
-#ifdef MADV_HUGEPAGE
-  AdviseWholePages(data, bytes, kLargePage, MADV_HUGEPAGE);
+}  // namespace
+
+void PrepareForWriting(void* data, std::size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (bytes >= 2 * kLargePage) PreferLargePages(data, bytes);
+  AdviseWholePages(data, bytes, page, MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;
