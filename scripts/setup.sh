@@ -11,7 +11,7 @@ packages=(
   python3
   xvfb xauth openbox xdotool x11-utils imagemagick fonts-dejavu-core
   desktop-file-utils man-db dpkg-dev file lintian
-  unrtf bindfs
+  unrtf bindfs mount e2fsprogs
   libwmf-dev python3-html5lib chromium
   mingw-w64 wine wine64 fonts-wine
 )
