@@ -40,7 +40,7 @@ std::shared_ptr<const TFolder> OpenFolder(const std::string& name) {
   TFd fd(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.Valid()) fd = TFd(open(name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!fd.Valid()) return nullptr;
-  auto folder = std::make_shared<const TFolder>(std::move(fd));
+  auto folder = std::make_shared<const TFolder>(TFolder{std::move(fd)});
   Share(name, folder);
   return folder;
 }
