@@ -189,31 +189,39 @@ std::size_t TTokenizer::GatherWindow(std::size_t pos, TGatheredText& out,
   char* const begin = out.Room(end - pos + kVector);
   char* w = begin;
   while (pos < end) {
+    bool atStop = false;  // found by the vector test, known to end a run
 #ifdef __SSE2__
     if (pos + kVector <= size) {
       const __m128i bytes = Load(in + pos);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w), bytes);
       const unsigned mask = StopMask(bytes, true);
       const std::size_t at = mask ? static_cast<std::size_t>(__builtin_ctz(mask)) : kVector;
-      const bool stops = mask && EndsRun(static_cast<unsigned char>(in[pos + at]), true);
-      const std::size_t taken = stops || !mask ? at : at + 1;
-      w += taken;
-      pos += taken;
-      if (!stops) continue;
+      w += at;
+      pos += at;
+      if (!mask) continue;
+      // The mask's tests are wide: a byte they take that ends nothing is
+      // text, stored already.
+      if (!EndsRun(static_cast<unsigned char>(in[pos]), true)) {
+        ++w;
+        ++pos;
+        continue;
+      }
+      atStop = true;
     }
 #endif
-    const auto c = static_cast<unsigned char>(in[pos]);
-    if (!EndsRun(c, true)) {
-      *w++ = static_cast<char>(c);
-      ++pos;
+    if (!atStop && !EndsRun(static_cast<unsigned char>(in[pos]), true)) {
+      *w++ = in[pos++];
       continue;
     }
+    // A byte that ends a run: one that is skipped, or a byte or \'hh that
+    // may pass.
+    const auto c = static_cast<unsigned char>(in[pos]);
     if (IsSkipped(static_cast<char>(c))) {
       ++pos;
       continue;
     }
-    const int byte = c >= 0x80 ? c : PassingHexByte(pos, passes);
-    if (byte < 0 || !passes[static_cast<unsigned char>(byte)]) {
+    const int byte = c >= 0x80 ? (passes[c] ? c : -1) : PassingHexByte(pos, passes);
+    if (byte < 0) {
       stopped = true;
       break;
     }
