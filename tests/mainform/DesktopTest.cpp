@@ -177,20 +177,32 @@ class TDesktopTest : public QObject {
   void aboutBoxMinimizedByTheWindowManagerComesBack() {
     Open();
     TStateSpy states;
-    TBoxes boxes([](QWidget* box) {
+    const auto minimize = [](QWidget* box) {
       Run(QStringLiteral("xdotool"),
           {QStringLiteral("windowminimize"), QString::number(box->winId())});
-    });
+    };
+    TBoxes boxes(minimize);
     bool shownAgain = false;
     int polls = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
       QWidget* box = QApplication::activeModalWidget();
-      if (!box || !states.Minimized.contains(box)) return;
+      if (!box) return;
+      // A box that never came back, or never went, fails the test instead
+      // of holding it in the box's loop.
+      if (++polls > 500) {
+        box->close();
+        return;
+      }
+      if (!states.Minimized.contains(box)) {
+        // A request sent while the window manager was still mapping the
+        // box can be lost; it is sent again.
+        if (!boxes.Seen.empty() && polls % 50 == 0) minimize(box);
+        return;
+      }
       shownAgain = !box->isMinimized() && QApplication::activeWindow() == box &&
                    Property(box, QStringLiteral("WM_STATE")).contains(QStringLiteral("Normal"));
       if (shownAgain) Press(QStringLiteral("Escape"));
-      if (!shownAgain && ++polls > 250) box->close();  // it never came back
     });
     watch.start(20);
     Press(QStringLiteral("alt+o"));
