@@ -2,8 +2,8 @@
 // key holds what decides a character state's attributes, so that a change of
 // formatting costs a lookup of small values, not of a face name. Open
 // addressing over a power of two kept at most half full, in slots
-// of 16 bytes: a document's thousand or two keys fit the first-level cache,
-// and a lookup is about one probe and one compare.
+// of 16 bytes, so that fewer of a document's keys miss the first-level
+// cache; a lookup is about one probe and one compare.
 #pragma once
 
 #include <cstddef>

@@ -53,7 +53,7 @@ class TInterpreter {
   void OnWord(const TToken& token);
   void Act(const TControlWord& word, bool hasParam, std::int32_t param);
   // RtfInterpreterWords.cpp: the control words by kind. The larger kinds
-  // stay out of line, so that Act, called for every word, keeps no frame.
+  // stay out of line, so that Act, called for every word, stays small.
   [[gnu::noinline]] void OnDestination(const TControlWord& word);
   void OpenStructure(TWordId id, TWordId outer);
   void CloseStructure(TWordId opened);
