@@ -11,7 +11,7 @@ if [ "$type" = Win64 ]; then
   type=Release
 elif [ "$type" = Release ]; then
   # The reader's branches follow the text: built with counts from a training
-  # run, it reads formatted text a sixth faster.
+  # run, it reads formatted text a tenth faster.
   bash "$root/scripts/profile.sh"
   set -- -DQUELVAR_PROFILE=use -DQUELVAR_PROFILE_DIR="$root/build/profile/counts" "$@"
 fi
