@@ -12,7 +12,7 @@ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELVAR_WITH_GU
 cmake --build "$dir" --parallel --target quelvar-convert >/dev/null
 # Counts add up over runs: only this training's may remain.
 rm -rf "$counts" "$dir/training" "$dir/pages"
-python3 "$root/tools/make_training.py" "$dir/training"
+python3 -B "$root/tools/make_training.py" "$dir/training"
 convert="$dir/cli/quelvar-convert"
 "$convert" -q -d "$dir/pages/html4" "$dir"/training/*
 "$convert" -q --to=html5 -d "$dir/pages/html5" "$dir"/training/*

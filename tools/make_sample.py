@@ -3,17 +3,7 @@
 colours, sizes and a bulleted list, as a word processor would save it."""
 import pathlib
 
-
-def rtf_text(text):
-    out = []
-    for ch in text:
-        if ch in "\\{}":
-            out.append("\\" + ch)
-        elif ord(ch) < 128:
-            out.append(ch)
-        else:
-            out.append("\\'%02x" % ch.encode("cp1250")[0])
-    return "".join(out)
+from rtf_text import rtf_text
 
 
 def par(body, props=r"\pard\ql"):

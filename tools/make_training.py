@@ -7,22 +7,11 @@ import pathlib
 import random
 import sys
 
+from rtf_text import rtf_text
+
 WORDS = ("příliš žluťoučký kůň úpěl ďábelské ódy a v noci se nad městem "
          "rozhořelo světlo když tiše padal sníh na střechy domů okno dveře "
          "stůl kniha řeka most Praha Brno léto zima jaro podzim").split()
-
-
-def rtf_text(text):
-    out = []
-    for ch in text:
-        if ch in "\\{}":
-            out.append("\\" + ch)
-        elif ord(ch) < 128:
-            out.append(ch)
-        else:
-            out.append("\\'%02x" % ch.encode("cp1250")[0])
-    return "".join(out)
-
 
 HEADER = (r"{\rtf1\ansi\ansicpg1250\deff0\deflang1029"
           r"{\fonttbl{\f0\froman\fcharset238 Times New Roman;}{\f1\fnil\fcharset2 Symbol;}"
