@@ -9,8 +9,13 @@ function(quelvar_profile_guided)
   if(NOT QUELVAR_PROFILE)
     return()
   endif()
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT QUELVAR_PROFILE_DIR)
-    message(FATAL_ERROR "QUELVAR_PROFILE needs GCC and QUELVAR_PROFILE_DIR")
+  # The options are GCC's; another compiler builds without the counts.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(STATUS "Profile-guided optimisation needs GCC: built without it")
+    return()
+  endif()
+  if(NOT QUELVAR_PROFILE_DIR)
+    message(FATAL_ERROR "QUELVAR_PROFILE needs QUELVAR_PROFILE_DIR")
   endif()
   # Counts are named by the object's path inside the build folder, so that
   # one folder's counts serve another's build.
