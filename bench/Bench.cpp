@@ -151,7 +151,7 @@ fs::path StructuredPage(const fs::path& file) {
 // As quelvar-convert --to=html5 makes it.
 void WholeStructured(const fs::path& file) {
   const quelvar::structured::TStructuredDocument doc =
-      quelvar::structured::ReadStructured(quelvar::platform::ReadInputFile(file.string()));
+      quelvar::structured::ReadStructured(quelvar::platform::ReadInputFile(file.string()).View());
   quelvar::SaveToFile(quelvar::html5::WriteHtml5(doc, {}).Html, StructuredPage(file).string());
 }
 

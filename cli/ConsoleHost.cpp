@@ -55,15 +55,17 @@ bool TConsoleHost::Canceled() {
 }
 
 void TConsoleHost::LoadSource(TRichEdit& edit, const std::string& sourceName) {
-  const std::string bytes = platform::ReadInputFile(
+  const platform::TInputBytes input = platform::ReadInputFile(
       sourceName,
       [this](std::uint64_t done, std::uint64_t total) { return Progress(kReading, done, total); });
+  const std::string_view bytes = input.View();
   bar_.Show(kParsing, bytes.size(), 0);
   if (structured_) {
     structured_->Load(bytes);
   } else {
     edit.LoadFromBytes(bytes);
   }
+  platform::CheckIntact(input, sourceName);
 }
 
 void TConsoleHost::Approve(const platform::TFileId& replaced) const {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quelvar::platform {
 
@@ -48,11 +49,41 @@ class TStopped : public std::runtime_error {
 // the bytes done and the bytes expected (0 when not known); true stops it.
 using TTransferCheck = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
+// The bytes of an input, held in memory or, for a large regular file where
+// the system allows, mapped from the file (no copy into memory that must
+// first be cleared). The view lasts as long as this object.
+class TInputBytes {
+ public:
+  class TMapping {
+   public:
+    virtual ~TMapping() = default;
+    virtual std::string_view View() const = 0;
+    virtual bool Intact() const = 0;
+  };
+
+  TInputBytes() = default;
+  explicit TInputBytes(std::string bytes) : held_(std::move(bytes)) {}
+  explicit TInputBytes(std::unique_ptr<TMapping> mapping) : mapping_(std::move(mapping)) {}
+
+  std::string_view View() const { return mapping_ ? mapping_->View() : std::string_view(held_); }
+  // False once part of a mapped file was lost while it was read (the file
+  // was cut short by another program, or a page could not be read back):
+  // that part then reads as zero bytes instead of ending the program.
+  bool Intact() const { return !mapping_ || mapping_->Intact(); }
+
+ private:
+  std::string held_;
+  std::unique_ptr<TMapping> mapping_;
+};
+
 // Reads a regular file whole, or standard input for "-". Files are opened
 // without blocking; other kinds (named pipes, devices, folders) and files
 // above kMaxInputBytes are refused before they are read; a file that reports
 // the size 0 (as /proc files do) is read to its end.
-std::string ReadInputFile(const std::string& name, const TTransferCheck& check = {});
+// A large regular file is mapped and read to the size it had when opened.
+TInputBytes ReadInputFile(const std::string& name, const TTransferCheck& check = {});
+// Throws TFileError (Read) for the file name when bytes were not read intact.
+void CheckIntact(const TInputBytes& bytes, const std::string& name);
 
 // Device and file number: two names give equal ids when they name one file.
 struct TFileId {

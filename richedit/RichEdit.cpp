@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::size_t kFirstLineLimit = 4096;
 
+TRichDocument Read(std::string_view bytes) {
+  return bytes.starts_with("{\\rtf") ? ReadRtf(bytes) : ReadPlainText(bytes);
+}
+
 std::size_t CountLines(std::string_view text) {
   if (text.empty()) return 0;
   // memchr skips the long stretches between line ends many bytes at a time.
@@ -46,11 +50,14 @@ TRichEdit::TRichEdit() {
 }
 
 void TRichEdit::LoadFromFile(const std::string& fileName) {
-  LoadFromBytes(platform::ReadInputFile(fileName));
+  const platform::TInputBytes bytes = platform::ReadInputFile(fileName);
+  TRichDocument document = Read(bytes.View());
+  platform::CheckIntact(bytes, fileName);
+  Assign(std::move(document));
 }
 
 void TRichEdit::LoadFromBytes(std::string_view bytes) {
-  Assign(bytes.starts_with("{\\rtf") ? ReadRtf(bytes) : ReadPlainText(bytes));
+  Assign(Read(bytes));
 }
 
 void TRichEdit::Assign(TRichDocument document) {

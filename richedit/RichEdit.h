@@ -19,7 +19,8 @@ class TRichEdit {
 
   // Replaces the content with the file's (platform::ReadInputFile: regular
   // files only, up to its size limit). Throws platform::TFileError when the
-  // file cannot be read; the content is then unchanged.
+  // file cannot be read, also when a mapped file was cut short while it was
+  // read; the content is then unchanged.
   void LoadFromFile(const std::string& fileName);
   void LoadFromBytes(std::string_view bytes);
   void Assign(TRichDocument document);

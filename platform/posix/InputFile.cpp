@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/posix/Fd.h"
+#include "platform/posix/MappedInput.h"
 #include "platform/posix/Transfer.h"
 
 namespace quelvar::platform {
@@ -61,8 +62,8 @@ std::string ReadStandardInput(const TTransferCheck& check) {
 
 }  // namespace
 
-std::string ReadInputFile(const std::string& name, const TTransferCheck& check) {
-  if (name == "-") return ReadStandardInput(check);
+TInputBytes ReadInputFile(const std::string& name, const TTransferCheck& check) {
+  if (name == "-") return TInputBytes(ReadStandardInput(check));
   // Looked at before it is opened: opening a device can have effects of its own.
   struct stat st;
   if (stat(name.c_str(), &st) != 0) Fail(name, ErrorText(errno));
@@ -71,7 +72,9 @@ std::string ReadInputFile(const std::string& name, const TTransferCheck& check) 
   if (!file.Valid()) Fail(name, ErrorText(errno));
   if (fstat(file.Get(), &st) != 0) Fail(name, ErrorText(errno));
   CheckKind(name, st);
-  return ReadToEnd(file.Get(), name, static_cast<std::uint64_t>(st.st_size), check);
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (auto mapping = MapInput(file.Get(), size, check)) return TInputBytes(std::move(mapping));
+  return TInputBytes(ReadToEnd(file.Get(), name, size, check));
 }
 
 std::optional<TFileId> IdentifyFile(const std::string& name) {

@@ -75,8 +75,8 @@ std::optional<TFileId> IdOf(HANDLE file) {
                  (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
-std::string ReadInputFile(const std::string& name, const TTransferCheck& check) {
-  if (name == "-") return ReadStandardInput(check);
+TInputBytes ReadInputFile(const std::string& name, const TTransferCheck& check) {
+  if (name == "-") return TInputBytes(ReadStandardInput(check));
   const std::wstring wide = Widen(name);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) FailWithLastError(name);
@@ -88,7 +88,7 @@ std::string ReadInputFile(const std::string& name, const TTransferCheck& check) 
   CheckKind(name, file.Get());
   const std::uint64_t size = SizeOf(file.Get());
   CheckInputSize(name, size);
-  return ReadToEnd(file.Get(), name, size, check);
+  return TInputBytes(ReadToEnd(file.Get(), name, size, check));
 }
 
 std::optional<TFileId> IdentifyFile(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -53,18 +54,42 @@ TEST(ReadInputFile, ReadsAFileWholeAndOneThatReportsNoSizeToItsEnd) {
   TTempDir dir;
   const std::string bytes = std::string(3 << 20, 'a') + "end";
   dir.Write("big.rtf", bytes);
-  EXPECT_EQ(ReadInputFile(dir.File("big.rtf")), bytes);
+  EXPECT_EQ(ReadInputFile(dir.File("big.rtf")).View(), bytes);
   dir.Write("empty.rtf", "");
-  EXPECT_EQ(ReadInputFile(dir.File("empty.rtf")), "");
+  EXPECT_EQ(ReadInputFile(dir.File("empty.rtf")).View(), "");
   ASSERT_EQ(fs::file_size("/proc/self/status"), 0u);
-  EXPECT_TRUE(ReadInputFile("/proc/self/status").starts_with("Name:"));
+  EXPECT_TRUE(ReadInputFile("/proc/self/status").View().starts_with("Name:"));
+}
+
+// A large file is mapped: cut short by another program while it is read, it
+// used to end the program with SIGBUS at the first byte past the new end.
+TEST(ReadInputFile, ALargeFileCutShortWhileReadGivesZerosAndSaysSo) {
+  TTempDir dir;
+  constexpr std::size_t kKept = 1 << 20, kCut = 3 << 20;
+  dir.Write("big.rtf", std::string(kKept + kCut, 'a'));
+  const TInputBytes bytes = ReadInputFile(dir.File("big.rtf"));
+  EXPECT_TRUE(bytes.Intact());
+  fs::resize_file(dir.File("big.rtf"), kKept);
+  const std::string_view view = bytes.View();
+  ASSERT_EQ(view.size(), kKept + kCut);
+  EXPECT_EQ(std::count(view.begin(), view.end(), 'a'), kKept);
+  EXPECT_FALSE(bytes.Intact());
+  try {
+    CheckIntact(bytes, "big.rtf");
+    ADD_FAILURE() << "no error";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(e.Reason(), "changed or became unreadable while it was read");
+  }
+  // What was read intact says nothing.
+  dir.Write("small.rtf", "text");
+  EXPECT_NO_THROW(CheckIntact(ReadInputFile(dir.File("small.rtf")), "small.rtf"));
 }
 
 TEST(ReadInputFile, FollowsLinksToRegularFiles) {
   TTempDir dir;
   dir.Write("real.rtf", "text");
   fs::create_symlink(dir.File("real.rtf"), dir.File("link.rtf"));
-  EXPECT_EQ(ReadInputFile(dir.File("link.rtf")), "text");
+  EXPECT_EQ(ReadInputFile(dir.File("link.rtf")).View(), "text");
 }
 
 TEST(ReadInputFile, StopsWhenTheCheckAsks) {

@@ -51,7 +51,7 @@ TEST(WindowsFiles, CzechNamesAreSavedAndReadWhole) {
   const fs::path page = dir.Path() / kCzechName;
   Save(Utf8(page), "strana");
   EXPECT_EQ(ReadFile(page), "strana");
-  EXPECT_EQ(ReadInputFile(Utf8(page)), "strana");
+  EXPECT_EQ(ReadInputFile(Utf8(page)).View(), "strana");
   EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
 
