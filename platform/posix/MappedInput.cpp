@@ -23,8 +23,8 @@ struct TGuardedRange {
   std::atomic<bool> Lost{false};
 };
 constexpr std::size_t kGuardedRanges = 16;
-std::array<TGuardedRange, kGuardedRanges> guarded;
-std::mutex guardedSlots;  // taking and giving back a slot; the guard only reads
+std::array<TGuardedRange, kGuardedRanges> guardedRanges;
+std::mutex rangesLock;  // taking and giving back a slot; the guard only reads
 
 std::uintptr_t pageSize = 0;
 struct sigaction previousBusAction;
@@ -42,7 +42,7 @@ void PassOn(int signal, siginfo_t* info, void* context) {
 
 void OnBusError(int signal, siginfo_t* info, void* context) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
-  for (TGuardedRange& range : guarded) {
+  for (TGuardedRange& range : guardedRanges) {
     const std::uintptr_t end = range.End.load();
     if (address < range.Begin.load() || address >= end) continue;
     const std::uintptr_t page = address & ~(pageSize - 1);
@@ -72,7 +72,7 @@ class TFileMapping final : public TInputBytes::TMapping {
   TFileMapping(void* data, std::size_t size) : data_(static_cast<char*>(data)), size_(size) {}
   ~TFileMapping() override {
     if (range_) {
-      std::lock_guard lock(guardedSlots);
+      std::lock_guard lock(rangesLock);
       range_->Begin.store(0);
       range_->End.store(0);
     }
@@ -86,8 +86,8 @@ class TFileMapping final : public TInputBytes::TMapping {
 
   // False when every slot is taken.
   bool Guard() {
-    std::lock_guard lock(guardedSlots);
-    for (TGuardedRange& range : guarded) {
+    std::lock_guard lock(rangesLock);
+    for (TGuardedRange& range : guardedRanges) {
       if (range.End.load() != 0) continue;
       range.Lost.store(false);
       range.Begin.store(reinterpret_cast<std::uintptr_t>(data_));
